@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The project's commands. ./build.sh run [ARGS...] builds and starts Tallowbrook;
+# ./build.sh test builds and runs the tests; ./build.sh bench runs the benchmarks.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libpcre2-dev libicu-dev
+          libpng-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev)
+
+install_missing() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        echo "Installing: ${missing[*]}" >&2
+        export DEBIAN_FRONTEND=noninteractive
+        apt-get update -qq
+        apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+    fi
+}
+
+build() {  # preset [extra cmake args...]
+    local preset=$1; shift
+    cmake --preset "$preset" ${CI:+-DTB_WERROR=ON} "$@" >/dev/null
+    cmake --build --preset "$preset"
+}
+
+cmd=${1:-run}
+shift || true
+case "$cmd" in
+    run)
+        install_missing
+        build release >&2
+        exec ./build/release/tallowbrook "$@" ;;
+    test)
+        install_missing
+        build debug
+        ctest --preset debug ;;
+    test-sanitized)
+        install_missing
+        build asan-ubsan
+        ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan-ubsan ;;
+    bench)
+        install_missing
+        build release >&2
+        for b in build/release/bench/bench_*; do "$b" "$@"; done ;;
+    *)
+        echo "usage: ./build.sh run [ARGS...] | test | test-sanitized | bench [ARGS...]" >&2
+        exit 2 ;;
+esac

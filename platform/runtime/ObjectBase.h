@@ -1,0 +1,41 @@
+#pragma once
+// The root of every reference object that can travel inside an Object: kit elements, converters,
+// recognizers. Such objects are owned through std::shared_ptr.
+
+#include <memory>
+#include <string>
+
+#include "platform/runtime/Type.h"
+
+// Declares a class's run-time type inside its body; usable in templates.
+#define TB_OBJECT(Class, Base, FullName)                                    \
+public:                                                                     \
+    static const ::Runtime::Type& ClassType() {                             \
+        static const ::Runtime::Type type{FullName, &Base::ClassType()};    \
+        return type;                                                        \
+    }                                                                       \
+    const ::Runtime::Type& GetType() const override { return ClassType(); } \
+                                                                            \
+private:
+
+namespace Runtime {
+
+class ObjectBase : public std::enable_shared_from_this<ObjectBase> {
+public:
+    ObjectBase() = default;
+    ObjectBase(const ObjectBase&) = delete;
+    ObjectBase& operator=(const ObjectBase&) = delete;
+    virtual ~ObjectBase() = default;
+
+    static const Type& ClassType() {
+        static const Type type{"System.Object"};
+        return type;
+    }
+    virtual const Type& GetType() const { return ClassType(); }
+    // The text form: the type's name unless a class says otherwise.
+    virtual std::string ToString() const { return GetType().Name(); }
+    // Reference equality unless a class says otherwise.
+    virtual bool Equals(const ObjectBase& other) const { return this == &other; }
+};
+
+}  // namespace Runtime
