@@ -16,4 +16,11 @@ std::string Exception::ToString() const {
     return text;
 }
 
+std::string ExceptionText(const std::exception& exception) {
+    if (const auto* own = dynamic_cast<const Exception*>(&exception)) {
+        return own->ToString();
+    }
+    return std::string("std::exception: ") + exception.what();
+}
+
 }  // namespace Runtime

@@ -21,6 +21,10 @@ private:
     std::string message_;
 };
 
+// The full text of any exception: ToString() for the platform's kinds, otherwise
+// "std::exception: " and what().
+std::string ExceptionText(const std::exception& exception);
+
 #define TB_EXCEPTION(Class, Base, FullName, DefaultMessage)                   \
     class Class : public Base {                                               \
     public:                                                                   \
