@@ -1,0 +1,43 @@
+// One driver command, parsed from a line of a script or of the terminal.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/DateTime.h"
+
+namespace Frontend {
+
+enum class CommandKind { Show, Stack, Controls, Tap, Type, Set, Pick, Date, Wait, WaitFor, Quit };
+
+struct Command {
+    CommandKind Kind = CommandKind::Show;
+    std::string Target;      // tap, type, set, pick, date: the control; waitfor: the page class
+    std::string Text;        // type, set
+    int Index = 0;           // pick
+    Runtime::DateTime Date;  // date
+    double Seconds = 0;      // wait, waitfor
+};
+
+// A command that cannot run: malformed, unknown, or aimed at the wrong control. The message is
+// one line meant for the person at the terminal.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// How long waitfor waits when the line names no time.
+inline constexpr double DefaultWaitForSeconds = 30;
+// The longest wait a command may ask for: a day.
+inline constexpr double MaxWaitSeconds = 86400;
+
+// Parses one line. A blank line or one whose first non-blank character is '#' gives nullopt.
+// Throws CommandError for an unknown command or a missing, extra or malformed argument.
+std::optional<Command> ParseCommand(std::string_view line);
+
+// The commands with their arguments, one a line, for --help.
+std::string_view CommandSummary();
+
+}  // namespace Frontend
