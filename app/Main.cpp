@@ -10,7 +10,7 @@
 #include "platform/kit/TypeRegistry.h"
 
 int main(int argc, char** argv) {
-    Tallowbrook::RegisterAppTypes(Kit::TypeRegistry::Default());
+    Kit::TypeRegistry::Instance().Include(&Tallowbrook::RegisterAppTypes);
     return Frontend::Main(argc, argv, [](std::vector<std::string> args) {
         return Tallowbrook::IosEntryPoint::Main(std::move(args));
     });

@@ -1,0 +1,25 @@
+#pragma once
+// What runs the main loop once the application has launched: the front end installs one (the text
+// driver now, a GUI later); without one, UIApplicationMain runs the run loop until it is stopped.
+
+namespace Ios {
+
+class ApplicationHost {
+public:
+    ApplicationHost() = default;
+    ApplicationHost(const ApplicationHost&) = delete;
+    ApplicationHost& operator=(const ApplicationHost&) = delete;
+    virtual ~ApplicationHost() = default;
+
+    // Runs the main loop on the calling (main) thread until the program should end; returns the
+    // process exit status.
+    virtual int Run() = 0;
+
+    // Makes host the one that UIApplicationMain runs; nullptr removes it. The caller keeps host
+    // alive until UIApplicationMain has returned.
+    static void Install(ApplicationHost* host);
+    // The installed host, or nullptr.
+    static ApplicationHost* Installed();
+};
+
+}  // namespace Ios
