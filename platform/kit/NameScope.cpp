@@ -1,0 +1,74 @@
+#include "platform/kit/NameScope.h"
+
+#include <fmt/format.h>
+
+namespace Kit {
+
+const BindableProperty& NameScope::NameScopeProperty() {
+    static const BindableProperty& property = BindableProperty::Create(
+        "NameScope", NameScope::ClassType(), BindableObject::ClassType(), nullptr);
+    return property;
+}
+
+std::shared_ptr<NameScope> NameScope::GetNameScope(const Runtime::ObjectBase& owner) {
+    const auto* bindable = dynamic_cast<const BindableObject*>(&owner);
+    if (bindable == nullptr) {
+        return nullptr;
+    }
+    return bindable->GetValue(NameScopeProperty()).As<NameScope>();
+}
+
+NameScope& NameScope::Of(Runtime::ObjectBase& owner) {
+    auto* bindable = dynamic_cast<BindableObject*>(&owner);
+    if (bindable == nullptr) {
+        throw Runtime::ArgumentException(owner.GetType().Name() +
+                                         " cannot hold names: it is not a BindableObject");
+    }
+    std::shared_ptr<NameScope> scope = bindable->GetValue(NameScopeProperty()).As<NameScope>();
+    if (!scope) {
+        scope = std::make_shared<NameScope>();
+        bindable->SetValue(NameScopeProperty(), scope);
+    }
+    return *scope;  // the owner's store keeps it alive
+}
+
+void NameScope::RegisterName(std::string name, std::shared_ptr<Runtime::ObjectBase> element) {
+    if (FindByName(name)) {
+        throw Runtime::ArgumentException("An element with the name \"" + name +
+                                         "\" already exists in this NameScope");
+    }
+    names_.emplace_back(std::move(name), std::move(element));
+}
+
+std::shared_ptr<Runtime::ObjectBase> NameScope::FindByName(std::string_view name) const {
+    for (const auto& [n, element] : names_) {
+        if (n == name) {
+            return element;
+        }
+    }
+    return nullptr;
+}
+
+namespace Detail {
+
+std::shared_ptr<Runtime::ObjectBase> FindNamed(const Runtime::ObjectBase& owner,
+                                               std::string_view name, const Runtime::Type& wanted) {
+    std::shared_ptr<NameScope> scope = NameScope::GetNameScope(owner);
+    std::shared_ptr<Runtime::ObjectBase> element = scope ? scope->FindByName(name) : nullptr;
+    if (!element) {
+        throw Runtime::KeyNotFoundException(
+            fmt::format("{} has no element named \"{}\" (wanted a {}, found nothing)",
+                        owner.GetType().Name(), name, wanted.Name()));
+    }
+    return element;
+}
+
+void ThrowWrongClass(const Runtime::ObjectBase& owner, std::string_view name,
+                     const Runtime::Type& wanted, const Runtime::Type& actual) {
+    throw Runtime::InvalidCastException(fmt::format("The element \"{}\" of {} is a {}, not a {}",
+                                                    name, owner.GetType().Name(), actual.Name(),
+                                                    wanted.Name()));
+}
+
+}  // namespace Detail
+}  // namespace Kit
