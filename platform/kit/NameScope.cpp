@@ -49,6 +49,15 @@ std::shared_ptr<Runtime::ObjectBase> NameScope::FindByName(std::string_view name
     return nullptr;
 }
 
+std::string_view NameScope::NameOf(const Runtime::ObjectBase& element) const {
+    for (const auto& [n, registered] : names_) {
+        if (registered.get() == &element) {
+            return n;
+        }
+    }
+    return {};
+}
+
 namespace Detail {
 
 std::shared_ptr<Runtime::ObjectBase> FindNamed(const Runtime::ObjectBase& owner,

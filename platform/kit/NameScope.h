@@ -29,6 +29,8 @@ public:
     void RegisterName(std::string name, std::shared_ptr<Runtime::ObjectBase> element);
     // The element registered under name; nullptr when there is none.
     std::shared_ptr<Runtime::ObjectBase> FindByName(std::string_view name) const;
+    // The name under which element is registered (the front end shows it); empty when none.
+    std::string_view NameOf(const Runtime::ObjectBase& element) const;
 
 private:
     std::vector<std::pair<std::string, std::shared_ptr<Runtime::ObjectBase>>> names_;
