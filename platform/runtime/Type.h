@@ -26,6 +26,8 @@ public:
     const std::string& Name() const { return name_; }
     const Type* BaseType() const { return base_; }
     bool IsEnum() const { return !enumNames_.empty(); }
+    // The names of an enumeration's values, in the order of their numbers from 0.
+    const std::vector<std::string>& EnumNames() const { return enumNames_; }
     // Value types (booleans, numbers, dates, colours, enumerations) cannot be null.
     bool IsValueType() const { return isValueType_; }
     // The name of an enumeration value, or its number as text when it has none.
