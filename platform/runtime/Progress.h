@@ -5,6 +5,7 @@
 // reporter made off the main thread) reports are delivered on the thread pool.
 
 #include <memory>
+#include <mutex>
 
 #include "platform/runtime/Event.h"
 #include "platform/runtime/Object.h"
@@ -16,17 +17,23 @@ namespace Runtime {
 template <class T>
 class Progress {
 public:
-    Progress() : context_(SynchronizationContext::Current()) {}
+    Progress() : context_(SynchronizationContext::Current()), link_(std::make_shared<Link>()) {
+        link_->Owner = this;
+    }
     Progress(const Progress&) = delete;
     Progress& operator=(const Progress&) = delete;
-    // Reports still queued are dropped. Destroy a reporter on the thread it belongs to.
-    ~Progress() = default;
+    // Reports still queued are dropped. Any thread; waits for a delivery that is under way.
+    ~Progress() {
+        std::lock_guard lock(link_->Mutex);
+        link_->Owner = nullptr;
+    }
 
     // Any thread: queues value for ProgressChanged; never runs a handler before returning.
     void Report(T value) {
-        auto deliver = [alive = std::weak_ptr<Progress*>(self_), value] {
-            if (const auto self = alive.lock()) {
-                (*self)->ProgressChanged.Invoke(Object(), value);
+        auto deliver = [link = link_, value] {
+            std::lock_guard lock(link->Mutex);
+            if (link->Owner != nullptr) {
+                link->Owner->ProgressChanged.Invoke(Object(), value);
             }
         };
         if (context_ != nullptr) {
@@ -40,9 +47,15 @@ public:
     Event<const Object&, T> ProgressChanged;
 
 private:
+    // Lets queued reports find out whether the reporter still exists. Recursive, so that a
+    // handler may destroy the reporter it is called by.
+    struct Link {
+        std::recursive_mutex Mutex;
+        Progress* Owner = nullptr;
+    };
+
     SynchronizationContext* context_;
-    // Lets queued reports find out whether the reporter still exists.
-    std::shared_ptr<Progress*> self_ = std::make_shared<Progress*>(this);
+    std::shared_ptr<Link> link_;
 };
 
 }  // namespace Runtime
