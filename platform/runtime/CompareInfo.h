@@ -1,0 +1,45 @@
+#pragma once
+// Culture-aware comparison of text by the culture's ICU collation (the root collation for the
+// invariant culture): the text type's default, case- and accent-sensitive, starts-with and
+// search. Shared read-only between threads.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct UCollator;
+
+namespace Runtime {
+
+class CompareInfo {
+public:
+    // Opens the collation of an ICU locale id ("" for root). Throws ArgumentException when ICU
+    // has no collation for it.
+    explicit CompareInfo(const std::string& localeId);
+    ~CompareInfo();
+    CompareInfo(const CompareInfo&) = delete;
+    CompareInfo& operator=(const CompareInfo&) = delete;
+
+    // True when source begins with something equal to prefix under the collation; characters the
+    // collation ignores count for nothing, and an empty prefix begins every text. A source that
+    // continues with a combining mark after the prefix does not begin with it ("o\u0308" does
+    // not begin with "o").
+    bool IsPrefix(std::string_view source, std::string_view prefix) const;
+
+    // Byte offset in source of the first match of value under the collation; 0 for a value that
+    // is empty or made only of ignorable characters; npos when there is no match.
+    std::size_t IndexOf(std::string_view source, std::string_view value) const;
+
+    // Every occurrence of oldValue in text, byte for byte, left to right and not overlapping,
+    // replaced by newValue; the inserted text is not searched again. Throws ArgumentException
+    // when oldValue is empty.
+    static std::string ReplaceOrdinal(std::string_view text, std::string_view oldValue,
+                                      std::string_view newValue);
+
+private:
+    bool IsIgnorable(const std::u16string& text) const;
+
+    UCollator* collator_;
+};
+
+}  // namespace Runtime

@@ -1,0 +1,266 @@
+#include "platform/runtime/Double.h"
+
+#include <unicode/uchar.h>
+
+#include <charconv>
+#include <cstdint>
+#include <limits>
+
+#include "platform/runtime/IcuText.h"
+#include "platform/runtime/NumberParsing.h"
+
+namespace Runtime {
+namespace {
+
+using NumberParsing::IsDigit;
+using NumberParsing::IsWhite;
+using NumberParsing::MatchNegativeSign;
+using NumberParsing::MatchSymbol;
+using NumberParsing::NoMatch;
+
+// Beyond these decimal exponents of 0.ddd a double is surely infinite or zero.
+constexpr std::int64_t MaxDecimalExponent = 309;
+constexpr std::int64_t MinDecimalExponent = -324;
+
+// The number as 0.<digits> times ten to the scale; digits has no leading zeros.
+struct Scanned {
+    bool negative = false;
+    std::string digits;
+    std::int64_t scale = 0;
+};
+
+std::size_t ScanSign(std::string_view text, std::size_t p, const NumberFormatInfo& info,
+                     bool& negative) {
+    if (const std::size_t next = MatchSymbol(text, p, info.PositiveSign()); next != NoMatch) {
+        return next;
+    }
+    const std::size_t next = MatchNegativeSign(text, p, info);
+    if (next != NoMatch) {
+        negative = true;
+    }
+    return next;
+}
+
+// Scans the mantissa and returns the position after it, or NoMatch when it has no digit.
+std::size_t ScanMantissa(std::string_view text, std::size_t p, const NumberFormatInfo& info,
+                         Scanned& number) {
+    bool anyDigit = false;
+    bool inFraction = false;
+    while (p < text.size()) {
+        const char c = text[p];
+        if (IsDigit(static_cast<unsigned char>(c))) {
+            anyDigit = true;
+            if (c != '0' || !number.digits.empty()) {
+                number.digits += c;
+                number.scale += inFraction ? 0 : 1;
+            } else if (inFraction) {
+                --number.scale;
+            }
+            ++p;
+            continue;
+        }
+        // The decimal separator is tried first; group separators only before it, after a digit.
+        if (!inFraction) {
+            if (const std::size_t next = MatchSymbol(text, p, info.NumberDecimalSeparator());
+                next != NoMatch) {
+                inFraction = true;
+                p = next;
+                continue;
+            }
+            if (anyDigit) {
+                if (const std::size_t next = MatchSymbol(text, p, info.NumberGroupSeparator());
+                    next != NoMatch) {
+                    p = next;
+                    continue;
+                }
+            }
+        }
+        break;
+    }
+    return anyDigit ? p : NoMatch;
+}
+
+// Scans an exponent at p and returns the position after it; an 'e' without digits is not part
+// of the number, and p comes back unchanged.
+std::size_t ScanExponent(std::string_view text, std::size_t p, const NumberFormatInfo& info,
+                         Scanned& number) {
+    if (p >= text.size() || (text[p] != 'e' && text[p] != 'E')) {
+        return p;
+    }
+    bool negative = false;
+    std::size_t q = ScanSign(text, p + 1, info, negative);
+    if (q == NoMatch) {
+        q = p + 1;
+    }
+    if (q >= text.size() || !IsDigit(static_cast<unsigned char>(text[q]))) {
+        return p;
+    }
+    std::int64_t exponent = 0;
+    for (; q < text.size() && IsDigit(static_cast<unsigned char>(text[q])); ++q) {
+        if (exponent >= 100'000'000) {
+            // An exponent of ten digits or more is as good as infinite; the mantissa's own scale
+            // no longer matters.
+            exponent = std::numeric_limits<std::int32_t>::max();
+            number.scale = 0;
+            while (q < text.size() && IsDigit(static_cast<unsigned char>(text[q]))) {
+                ++q;
+            }
+            break;
+        }
+        exponent = exponent * 10 + (text[q] - '0');
+    }
+    number.scale += negative ? -exponent : exponent;
+    return q;
+}
+
+// The whole text as a number by the parser's rules: NoMatch-free success sets number.
+bool ScanNumber(std::string_view text, const NumberFormatInfo& info, Scanned& number) {
+    std::size_t p = 0;
+    while (p < text.size() && IsWhite(static_cast<unsigned char>(text[p]))) {
+        ++p;
+    }
+    if (const std::size_t next = ScanSign(text, p, info, number.negative); next != NoMatch) {
+        p = next;
+    }
+    p = ScanMantissa(text, p, info, number);
+    if (p == NoMatch) {
+        return false;
+    }
+    p = ScanExponent(text, p, info, number);
+    while (p < text.size() && IsWhite(static_cast<unsigned char>(text[p]))) {
+        ++p;
+    }
+    return NumberParsing::OnlyNulsFrom(text, p);
+}
+
+double ToDouble(Scanned& number) {
+    while (!number.digits.empty() && number.digits.back() == '0') {
+        number.digits.pop_back();
+    }
+    double magnitude = 0;
+    if (number.digits.empty() || number.scale < MinDecimalExponent) {
+        magnitude = 0;
+    } else if (number.scale > MaxDecimalExponent) {
+        magnitude = std::numeric_limits<double>::infinity();
+    } else {
+        const auto digitCount = static_cast<std::int64_t>(number.digits.size());
+        number.digits += 'e';
+        number.digits += std::to_string(number.scale - digitCount);
+        const char* first = number.digits.data();
+        const auto [end, error] = std::from_chars(first, first + number.digits.size(), magnitude);
+        if (error == std::errc::result_out_of_range) {
+            magnitude = number.scale > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        }
+    }
+    return number.negative ? -magnitude : magnitude;
+}
+
+// The string type's Trim: all of Unicode's White_Space, wider than the parser's white space.
+bool IsUnicodeWhiteSpace(char32_t c) {
+    return IsWhite(c) || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
+           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string_view Trim(std::string_view text) {
+    std::size_t begin = text.size();
+    std::size_t end = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        if (!IsUnicodeWhiteSpace(IcuText::Decode(text, pos))) {
+            begin = std::min(begin, start);
+            end = pos;
+        }
+    }
+    return begin < end ? text.substr(begin, end - begin) : std::string_view();
+}
+
+// Ordinal comparison ignoring case by simple upper-casing; like the platform, the dotless i
+// stays itself.
+char32_t UpperOrdinal(char32_t c) {
+    if (c < 0x80) {
+        return c >= 'a' && c <= 'z' ? c - 32 : c;
+    }
+    if (c == 0x131 || c == IcuText::InvalidCodePoint) {
+        return c;
+    }
+    return static_cast<char32_t>(u_toupper(static_cast<UChar32>(c)));
+}
+
+// The length of text's beginning that equals prefix ignoring case, or NoMatch.
+std::size_t MatchIgnoreCase(std::string_view text, std::string_view prefix) {
+    std::size_t textPos = 0;
+    std::size_t prefixPos = 0;
+    while (prefixPos < prefix.size()) {
+        if (textPos >= text.size() || UpperOrdinal(IcuText::Decode(text, textPos)) !=
+                                          UpperOrdinal(IcuText::Decode(prefix, prefixPos))) {
+            return NoMatch;
+        }
+    }
+    return textPos;
+}
+
+bool EqualsIgnoreCase(std::string_view text, std::string_view other) {
+    return MatchIgnoreCase(text, other) == text.size();
+}
+
+// The named values a failed numeric parse may still be: infinity and NaN in the culture's
+// symbols, possibly signed.
+bool TryParseSymbol(std::string_view text, const NumberFormatInfo& info, double& result) {
+    const std::string_view trimmed = Trim(text);
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    if (EqualsIgnoreCase(trimmed, info.PositiveInfinitySymbol())) {
+        result = infinity;
+        return true;
+    }
+    if (EqualsIgnoreCase(trimmed, info.NegativeInfinitySymbol())) {
+        result = -infinity;
+        return true;
+    }
+    if (EqualsIgnoreCase(trimmed, info.NaNSymbol())) {
+        result = nan;
+        return true;
+    }
+    if (const std::size_t sign = MatchIgnoreCase(trimmed, info.PositiveSign()); sign != NoMatch) {
+        const std::string_view rest = trimmed.substr(sign);
+        if (EqualsIgnoreCase(rest, info.PositiveInfinitySymbol())) {
+            result = infinity;
+            return true;
+        }
+        if (EqualsIgnoreCase(rest, info.NaNSymbol())) {
+            result = nan;
+            return true;
+        }
+        return false;
+    }
+    const std::size_t sign = MatchIgnoreCase(trimmed, info.NegativeSign());
+    if ((sign != NoMatch && EqualsIgnoreCase(trimmed.substr(sign), info.NaNSymbol())) ||
+        (info.AllowHyphenDuringParsing() && trimmed.starts_with('-') &&
+         EqualsIgnoreCase(trimmed.substr(1), info.NaNSymbol()))) {
+        result = nan;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Double::TryParse(std::string_view text, double& result) {
+    return TryParse(text, CultureInfo::CurrentCulture(), result);
+}
+
+bool Double::TryParse(std::string_view text, const CultureInfo& culture, double& result) {
+    const NumberFormatInfo& info = culture.NumberFormat();
+    Scanned number;
+    if (ScanNumber(text, info, number)) {
+        result = ToDouble(number);
+        return true;
+    }
+    if (TryParseSymbol(text, info, result)) {
+        return true;
+    }
+    result = 0;
+    return false;
+}
+
+}  // namespace Runtime
