@@ -2,7 +2,12 @@
 
 #include <utility>
 
+#include "platform/kit/BindingExpression.h"
+
 namespace Kit {
+
+BindableObject::BindableObject() = default;
+BindableObject::~BindableObject() = default;
 
 BindableObject::Slot* BindableObject::FindSlot(const BindableProperty& property) {
     for (auto& slot : slots_) {
@@ -45,10 +50,12 @@ void BindableObject::SetValue(const BindablePropertyKey& key, Runtime::Object va
 
 void BindableObject::SetValueCore(const BindableProperty& property, Runtime::Object value) {
     if (!property.Accepts(value)) {
-        throw Runtime::ArgumentException("Value was an invalid value for " + property.PropertyName());
+        throw Runtime::ArgumentException("Value was an invalid value for " +
+                                         property.PropertyName());
     }
     if (auto validate = property.ValidateValue(); validate != nullptr && !validate(*this, value)) {
-        throw Runtime::ArgumentException("Value was an invalid value for " + property.PropertyName());
+        throw Runtime::ArgumentException("Value was an invalid value for " +
+                                         property.PropertyName());
     }
     if (auto coerce = property.CoerceValue()) {
         value = coerce(*this, value);
@@ -68,7 +75,46 @@ void BindableObject::SetValueCore(const BindableProperty& property, Runtime::Obj
     if (auto changed = property.PropertyChanged()) {
         changed(*this, old, value);
     }
+    NotifyBinding(property);
     OnPropertyChanged(property);
+}
+
+void BindableObject::NotifyBinding(const BindableProperty& property) {
+    for (const auto& binding : bindings_) {
+        if (&binding->TargetProperty() == &property) {
+            binding->OnTargetChanged();
+            return;
+        }
+    }
+}
+
+void BindableObject::SetBinding(const BindableProperty& property,
+                                std::shared_ptr<Binding> binding) {
+    if (!binding) {
+        throw Runtime::ArgumentNullException("Value cannot be null. (Parameter 'binding')");
+    }
+    auto expression = std::make_unique<BindingExpression>(*this, property, std::move(binding));
+    RemoveBinding(property);
+    BindingExpression& added = *bindings_.emplace_back(std::move(expression));
+    added.Apply();
+}
+
+void BindableObject::RemoveBinding(const BindableProperty& property) {
+    for (auto it = bindings_.begin(); it != bindings_.end(); ++it) {
+        if (&(*it)->TargetProperty() == &property) {
+            bindings_.erase(it);
+            return;
+        }
+    }
+}
+
+Runtime::Object BindableObject::AsObject() {
+    std::shared_ptr<ObjectBase> self = weak_from_this().lock();
+    if (!self) {
+        throw Runtime::InvalidOperationException(GetType().Name() +
+                                                 " is not owned by a shared pointer.");
+    }
+    return self;
 }
 
 void BindableObject::OnPropertyChanged(const BindableProperty& property) {

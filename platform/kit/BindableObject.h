@@ -3,6 +3,7 @@
 // value raise nothing; a changed callback runs after the value is stored; a write made inside a
 // callback is applied at once and runs its own callback.
 
+#include <memory>
 #include <vector>
 
 #include "platform/kit/BindableProperty.h"
@@ -11,11 +12,15 @@
 
 namespace Kit {
 
+class Binding;
+class BindingExpression;
+
 class BindableObject : public Runtime::ObjectBase {
     TB_OBJECT(BindableObject, Runtime::ObjectBase, "BindableObject")
 
 public:
-    BindableObject() = default;
+    BindableObject();
+    ~BindableObject() override;
 
     // The stored value, or the property's default when none is stored.
     Runtime::Object GetValue(const BindableProperty& property) const;
@@ -25,7 +30,20 @@ public:
     void SetValue(const BindablePropertyKey& key, Runtime::Object value);
     bool IsSet(const BindableProperty& property) const;
 
-    // Raised after every change of a stored value, once the property's own callback has run.
+    // Binds property to binding's source, replacing any earlier binding of property, and makes
+    // the first transfer at once. Throws ArgumentNullException for a null binding,
+    // InvalidOperationException when the mode would write a read-only property, ArgumentException
+    // when the path names no bindable property of the source; converter exceptions pass through.
+    void SetBinding(const BindableProperty& property, std::shared_ptr<Binding> binding);
+    // Ends the binding of property, keeping the current value; nothing when there is none.
+    void RemoveBinding(const BindableProperty& property);
+
+    // This object as a boxed shared reference, the form in which it is an event's sender.
+    // Throws InvalidOperationException when the object is not owned by a std::shared_ptr.
+    Runtime::Object AsObject();
+
+    // Raised after every change of a stored value, once the property's own callback has run and
+    // the property's binding has carried the value to its source.
     Runtime::Event<BindableObject&, const BindableProperty&> PropertyChanged;
 
 protected:
@@ -39,8 +57,11 @@ private:
     Slot* FindSlot(const BindableProperty& property);
     const Slot* FindSlot(const BindableProperty& property) const;
     void SetValueCore(const BindableProperty& property, Runtime::Object value);
+    void NotifyBinding(const BindableProperty& property);
 
     std::vector<Slot> slots_;
+    // Declared last so that bindings, which may watch this object, go before its event.
+    std::vector<std::unique_ptr<BindingExpression>> bindings_;
 };
 
 }  // namespace Kit
