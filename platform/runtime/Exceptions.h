@@ -48,6 +48,8 @@ TB_EXCEPTION(ArgumentNullException, ArgumentException, "System.ArgumentNullExcep
              "Value cannot be null.");
 TB_EXCEPTION(ArgumentOutOfRangeException, ArgumentException,
              "System.ArgumentOutOfRangeException", "Specified argument was out of the range of valid values.");
+TB_EXCEPTION(OverflowException, SystemException, "System.OverflowException",
+             "Arithmetic operation resulted in an overflow.");
 TB_EXCEPTION(FormatException, SystemException, "System.FormatException",
              "One of the identified items was in an invalid format.");
 TB_EXCEPTION(KeyNotFoundException, SystemException, "System.Collections.Generic.KeyNotFoundException",
