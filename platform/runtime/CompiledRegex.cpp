@@ -1,0 +1,125 @@
+#include "platform/runtime/CompiledRegex.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <fmt/format.h>
+#include <pcre2.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/runtime/Exceptions.h"
+
+namespace Runtime {
+namespace {
+
+constexpr std::size_t MaxCachedPatterns = 64;
+constexpr std::size_t RecentPerThread = 4;
+
+std::string CacheKey(std::string_view pattern, RegexOptions options) {
+    std::string key(pattern);
+    key += '\0';
+    key += std::to_string(static_cast<int>(options));
+    return key;
+}
+
+pcre2_code* Compile(const std::string& pattern, unsigned int flags) {
+    int error = 0;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
+                                     flags, &error, &offset, nullptr);
+    if (code == nullptr) {
+        PCRE2_UCHAR message[256];
+        pcre2_get_error_message(error, message, sizeof message);
+        throw ArgumentException(fmt::format("Invalid pattern '{}' at offset {}. {}", pattern,
+                                            offset, reinterpret_cast<const char*>(message)));
+    }
+    // Without JIT support the interpreter runs the same pattern, only slower.
+    pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+    return code;
+}
+
+class Cache {
+public:
+    std::shared_ptr<const CompiledRegex> Find(const std::string& key) {
+        const std::lock_guard lock(mutex_);
+        const auto found = entries_.find(key);
+        return found == entries_.end() ? nullptr : found->second;
+    }
+
+    void Add(const std::string& key, std::shared_ptr<const CompiledRegex> compiled) {
+        const std::lock_guard lock(mutex_);
+        if (entries_.size() >= MaxCachedPatterns) {
+            entries_.erase(entries_.begin());
+        }
+        entries_.emplace(key, std::move(compiled));
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, std::shared_ptr<const CompiledRegex>> entries_;
+};
+
+Cache& SharedCache() {
+    static Cache cache;
+    return cache;
+}
+
+// The patterns this thread used last, most recent first: a keystroke check repeats one pattern,
+// and this spares it building a key and taking the shared cache's lock.
+struct RecentEntry {
+    std::string pattern;
+    RegexOptions options = RegexOptions::None;
+    std::shared_ptr<const CompiledRegex> compiled;
+};
+thread_local std::array<RecentEntry, RecentPerThread> recent;
+
+}  // namespace
+
+const CompiledRegex& CompiledRegex::Get(std::string_view pattern, RegexOptions options) {
+    if (options != RegexOptions::None && options != RegexOptions::IgnoreCase) {
+        throw ArgumentOutOfRangeException(
+            fmt::format("Specified argument was out of the range of valid values. (Parameter "
+                        "'options')\nActual value was {}.",
+                        static_cast<int>(options)));
+    }
+    std::size_t slot = 0;
+    while (slot < RecentPerThread && recent[slot].compiled &&
+           !(recent[slot].options == options && recent[slot].pattern == pattern)) {
+        ++slot;
+    }
+    if (slot == RecentPerThread || !recent[slot].compiled) {
+        const std::string key = CacheKey(pattern, options);
+        std::shared_ptr<const CompiledRegex> compiled = SharedCache().Find(key);
+        if (!compiled) {
+            compiled.reset(new CompiledRegex(pattern, options));
+            SharedCache().Add(key, compiled);
+        }
+        slot = RecentPerThread - 1;
+        recent[slot] = RecentEntry{std::string(pattern), options, std::move(compiled)};
+    }
+    for (; slot > 0; --slot) {
+        std::swap(recent[slot], recent[slot - 1]);
+    }
+    return *recent[0].compiled;
+}
+
+CompiledRegex::CompiledRegex(std::string_view pattern, RegexOptions options)
+    : pattern_(pattern),
+      flags_(PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_UCP |
+             (options == RegexOptions::IgnoreCase ? PCRE2_CASELESS : 0U)),
+      plain_(Compile(pattern_, flags_)) {}
+
+CompiledRegex::~CompiledRegex() {
+    pcre2_code_free(plain_);
+    pcre2_code_free(withCallouts_);
+}
+
+const CompiledRegex::Code* CompiledRegex::WithCallouts() const {
+    std::call_once(calloutsOnce_,
+                   [this] { withCallouts_ = Compile(pattern_, flags_ | PCRE2_AUTO_CALLOUT); });
+    return withCallouts_;
+}
+
+}  // namespace Runtime

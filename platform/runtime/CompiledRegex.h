@@ -1,0 +1,44 @@
+#pragma once
+// A pattern compiled once for PCRE2 (UTF, Unicode properties, JIT) and shared by every match of
+// it, from a process-wide cache keyed by pattern and options.
+
+#include <mutex>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/RegexOptions.h"
+
+struct pcre2_real_code_8;
+
+namespace Runtime {
+
+class CompiledRegex {
+public:
+    using Code = pcre2_real_code_8;
+
+    // The compiled form of the pattern, from the cache or compiled now; it stays valid until the
+    // calling thread's next call. Throws ArgumentException with PCRE2's message and the offset
+    // for an invalid pattern, ArgumentOutOfRangeException for options other than None and
+    // IgnoreCase. Thread-safe; cheapest when a thread repeats a pattern it used recently.
+    static const CompiledRegex& Get(std::string_view pattern, RegexOptions options);
+
+    ~CompiledRegex();
+    CompiledRegex(const CompiledRegex&) = delete;
+    CompiledRegex& operator=(const CompiledRegex&) = delete;
+
+    const Code* Plain() const { return plain_; }
+    // The same pattern with a callout before every item, so a match can watch the clock.
+    // Compiled on first use.
+    const Code* WithCallouts() const;
+
+private:
+    CompiledRegex(std::string_view pattern, RegexOptions options);
+
+    std::string pattern_;
+    unsigned int flags_;
+    Code* plain_;
+    mutable std::once_flag calloutsOnce_;
+    mutable Code* withCallouts_ = nullptr;
+};
+
+}  // namespace Runtime
