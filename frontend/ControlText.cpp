@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <utility>
 
 #include "frontend/TerminalText.h"
 #include "platform/images/ImageService.h"
@@ -73,9 +75,16 @@ std::string ImageText(const Kit::Image& image) {
         return fmt::format("({})", ClassNameOf(*source));
     }
     const std::string name = EscapeControls(embedded->ResourceName());
+    // Embedded images cannot appear later, so a failed load is reported once, not per redraw.
+    static std::set<std::pair<const Runtime::Assembly*, std::string>> missing;
+    auto key = std::make_pair(&embedded->Assembly(), embedded->ResourceName());
+    if (missing.contains(key)) {
+        return name + " (missing)";
+    }
     const auto decoded = Images::ImageService::Instance().LoadEmbedded(embedded->Assembly(),
                                                                        embedded->ResourceName());
     if (!decoded) {
+        missing.insert(std::move(key));
         return name + " (missing)";
     }
     return fmt::format("{} {}x{}", name, decoded->Width, decoded->Height);
