@@ -4,6 +4,7 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/ios/FormsApplicationDelegate.h"
 #include "platform/runtime/Exceptions.h"
 
 namespace Ios {
@@ -16,7 +17,10 @@ struct Table {
 };
 
 Table& Classes() {
-    static Table table;
+    // The kit's delegate base is exported like any other class, so it is there from the start.
+    static Table table{{}, {{FormsApplicationDelegate::RegisteredClassName, [] {
+                                 return std::make_shared<FormsApplicationDelegate>();
+                             }}}};
     return table;
 }
 

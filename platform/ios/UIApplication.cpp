@@ -30,6 +30,14 @@ void UIApplication::SetSharedApplication(std::shared_ptr<UIApplication> applicat
     shared = std::move(application);
 }
 
+Runtime::Object UIApplication::SharedValueForKey(std::string_view key) {
+    const auto application = SharedApplication();
+    if (application && key == "delegate") {
+        return application->delegate_;
+    }
+    return nullptr;
+}
+
 void UIApplication::EnterBackground() {
     delegate_->OnResignActivation(*this);
     delegate_->DidEnterBackground(*this);

@@ -3,8 +3,10 @@
 // the lifecycle messages.
 
 #include <memory>
+#include <string_view>
 
 #include "platform/ios/UIApplicationDelegate.h"
+#include "platform/runtime/Object.h"
 
 namespace Ios {
 
@@ -18,6 +20,11 @@ public:
     // The application that UIApplicationMain made last; nullptr before the first launch.
     static std::shared_ptr<UIApplication> SharedApplication();
     static void SetSharedApplication(std::shared_ptr<UIApplication> application);
+
+    // Key-value lookup on the shared application, the way platform code reaches an object by
+    // name: "delegate" answers its delegate. Null when no application has been made yet or for
+    // any other key.
+    static Runtime::Object SharedValueForKey(std::string_view key);
 
     const std::shared_ptr<UIApplicationDelegate>& Delegate() const { return delegate_; }
 

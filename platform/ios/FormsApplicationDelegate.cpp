@@ -1,0 +1,20 @@
+#include "platform/ios/FormsApplicationDelegate.h"
+
+#include <utility>
+
+#include "platform/runtime/Exceptions.h"
+
+namespace Ios {
+
+bool FormsApplicationDelegate::FinishedLaunching(UIApplication&, const LaunchOptions&) {
+    return true;
+}
+
+void FormsApplicationDelegate::LoadApplication(std::shared_ptr<Kit::Application> application) {
+    if (!application) {
+        throw Runtime::ArgumentNullException("Value cannot be null. (Parameter 'application')");
+    }
+    application_ = std::move(application);
+}
+
+}  // namespace Ios

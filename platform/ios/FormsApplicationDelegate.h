@@ -1,0 +1,35 @@
+#pragma once
+// The UI kit's application delegate on iOS: the base of an app's delegate. It hosts the kit
+// application that the app loads and answers the delegate messages on the app's behalf.
+
+#include <memory>
+
+#include "platform/ios/UIApplicationDelegate.h"
+#include "platform/kit/Application.h"
+
+namespace Ios {
+
+class FormsApplicationDelegate : public UIApplicationDelegate {
+    TB_OBJECT(FormsApplicationDelegate, UIApplicationDelegate, "Ios.FormsApplicationDelegate")
+
+public:
+    // The name under which the class is exported to the platform.
+    static constexpr char RegisteredClassName[] =
+        "Xamarin_Forms_Platform_iOS_FormsApplicationDelegate";
+
+    FormsApplicationDelegate() = default;
+
+    // Answers true: the launch went well. An app's delegate calls it last and returns its answer.
+    bool FinishedLaunching(UIApplication& application, const LaunchOptions& launchOptions) override;
+
+    // Makes the kit host application: it is kept for the life of the delegate and the front end
+    // shows its main page. Throws ArgumentNullException for nullptr.
+    void LoadApplication(std::shared_ptr<Kit::Application> application);
+    // The hosted application; nullptr until one is loaded.
+    const std::shared_ptr<Kit::Application>& LoadedApplication() const { return application_; }
+
+private:
+    std::shared_ptr<Kit::Application> application_;
+};
+
+}  // namespace Ios
