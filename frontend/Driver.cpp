@@ -30,13 +30,7 @@ Driver::Driver(std::istream& script, std::string scriptName, std::ostream& out, 
 Driver::Driver(int terminalFd, std::ostream& out, std::ostream& err)
     : terminalFd_(terminalFd), out_(out), err_(err), session_(out) {}
 
-Driver::~Driver() {
-    reader_.reset();
-    if (navigation_ != nullptr) {
-        navigation_->ModalStackChanged.Remove(
-            StackHandler::Bind<&Driver::OnModalStackChanged>(this));
-    }
-}
+Driver::~Driver() = default;
 
 int Driver::Run() {
     Runtime::RunLoop::Main().RunUntilIdle();
@@ -60,11 +54,7 @@ int Driver::RunScript() {
 }
 
 int Driver::RunInteractive() {
-    watcher_ = std::make_unique<ScreenWatcher>([this] { ScheduleRedraw(); });
-    if (Kit::Application* application = Kit::Application::Current()) {
-        navigation_ = &application->Navigation();
-        navigation_->ModalStackChanged.Add(StackHandler::Bind<&Driver::OnModalStackChanged>(this));
-    }
+    StartWatching();
     // The reader's thread hands each line to the main loop, which keeps running meanwhile.
     reader_ =
         std::make_unique<TerminalReader>(terminalFd_, [this](std::optional<std::string> line) {
@@ -73,26 +63,17 @@ int Driver::RunInteractive() {
     DrawScreen();
     Prompt();
     while (const auto line = NextTypedLine()) {
-        ++lineNumber_;
         try {
-            const std::optional<Command> command = ParseCommand(*line);
-            if (command) {
-                if (command->Kind == CommandKind::Quit) {
-                    break;
-                }
-                liveRedraw_ = LetsTimePass(command->Kind);
-                session_.Execute(*command);
-                liveRedraw_ = false;
-                if (ChangesScreen(command->Kind)) {
-                    DrawScreen();
-                }
+            if (!RunLine(*line)) {
+                break;
             }
         } catch (const CommandError& error) {
-            liveRedraw_ = false;
             Report(error.what());
         }
         Prompt();
     }
+    reader_.reset();
+    StopWatching();
     out_ << '\n';
     out_.flush();
     return 0;
@@ -106,8 +87,40 @@ bool Driver::RunLine(const std::string& line) {
     if (command->Kind == CommandKind::Quit) {
         return false;
     }
-    session_.Execute(*command);
+    if (script_ != nullptr) {
+        session_.Execute(*command);
+        return true;
+    }
+    // While time passes the screen follows every change; otherwise it is drawn once after.
+    liveRedraw_ = LetsTimePass(command->Kind);
+    try {
+        session_.Execute(*command);
+    } catch (const CommandError&) {
+        liveRedraw_ = false;
+        throw;
+    }
+    liveRedraw_ = false;
+    if (ChangesScreen(command->Kind)) {
+        DrawScreen();
+    }
     return true;
+}
+
+void Driver::StartWatching() {
+    watcher_ = std::make_unique<ScreenWatcher>([this] { ScheduleRedraw(); });
+    if (Kit::Application* application = Kit::Application::Current()) {
+        navigation_ = &application->Navigation();
+        navigation_->ModalStackChanged.Add(StackHandler::Bind<&Driver::OnModalStackChanged>(this));
+    }
+}
+
+void Driver::StopWatching() {
+    if (navigation_ != nullptr) {
+        navigation_->ModalStackChanged.Remove(
+            StackHandler::Bind<&Driver::OnModalStackChanged>(this));
+        navigation_ = nullptr;
+    }
+    watcher_.reset();
 }
 
 std::optional<std::string> Driver::NextTypedLine() {
@@ -139,7 +152,9 @@ void Driver::Report(const std::string& message) {
 
 void Driver::DrawScreen() {
     const auto page = TopPage();
-    watcher_->Watch(page);
+    if (watcher_) {
+        watcher_->Watch(page);
+    }
     if (!page) {
         out_ << "(no page is shown)\n";
         return;

@@ -27,6 +27,7 @@ public:
     // after each command and again whenever it changes. A failed command is reported and the
     // next one read.
     Driver(int terminalFd, std::ostream& out, std::ostream& err);
+    // Stops the terminal reader if Run() ended through an exception.
     ~Driver() override;
 
     // Returns 0 at the end of input or on quit, 1 when a script command failed.
@@ -38,8 +39,11 @@ private:
     // Interactive: runs the loop until a line has come from the reader; nullopt at its end.
     std::optional<std::string> NextTypedLine();
     void OnTypedLine(std::optional<std::string> line);
-    // Parses and runs one line; returns false when the line was quit.
+    // Parses and runs one line; false when the line was quit.
     bool RunLine(const std::string& line);
+    // Interactive: follows the page on top and the modal stack, to draw changes as they come.
+    void StartWatching();
+    void StopWatching();
     void Report(const std::string& message);
     void DrawScreen();
     void Prompt();
@@ -52,7 +56,7 @@ private:
     std::ostream& out_;
     std::ostream& err_;
     Session session_;
-    int lineNumber_ = 0;
+    int lineNumber_ = 0;  // of the script
 
     // Interactive only; all touched on the main thread but for the reader's own thread.
     std::unique_ptr<ScreenWatcher> watcher_;
