@@ -66,17 +66,17 @@ std::shared_ptr<Runtime::ObjectBase> FindNamed(const Runtime::ObjectBase& owner,
     std::shared_ptr<Runtime::ObjectBase> element = scope ? scope->FindByName(name) : nullptr;
     if (!element) {
         throw Runtime::KeyNotFoundException(
-            fmt::format("{} has no element named \"{}\" (wanted a {}, found nothing)",
-                        owner.GetType().Name(), name, wanted.Name()));
+            fmt::format("{} has no element named \"{}\" (wanted class {})", owner.GetType().Name(),
+                        name, wanted.Name()));
     }
     return element;
 }
 
 void ThrowWrongClass(const Runtime::ObjectBase& owner, std::string_view name,
                      const Runtime::Type& wanted, const Runtime::Type& actual) {
-    throw Runtime::InvalidCastException(fmt::format("The element \"{}\" of {} is a {}, not a {}",
-                                                    name, owner.GetType().Name(), actual.Name(),
-                                                    wanted.Name()));
+    throw Runtime::InvalidCastException(
+        fmt::format("The element \"{}\" of {} is of class {}, not {}", name, owner.GetType().Name(),
+                    actual.Name(), wanted.Name()));
 }
 
 }  // namespace Detail

@@ -59,9 +59,6 @@ TypeRegistry::TextConverter TypeRegistry::FindConverter(const Runtime::Type& typ
 }
 
 const ClassInfo& TypeRegistry::InfoFor(const Runtime::Type& type) {
-    if (!linked_) {
-        Link();
-    }
     if (auto it = byType_.find(&type); it != byType_.end()) {
         return *it->second;
     }
@@ -80,7 +77,7 @@ ClassInfo& TypeRegistry::Add(std::string_view name, const Runtime::Type& type,
     ClassInfo& info = infos_.emplace_back(std::string(name), type, factory);
     byName_.emplace(std::string(name), &info);
     byType_[&type] = &info;
-    linked_ = false;
+    Link();
     return info;
 }
 
@@ -100,7 +97,7 @@ ClassInfo& TypeRegistry::AddInstance(ClassInfo& family, const Runtime::Type& typ
     ClassInfo& instance = infos_.emplace_back(family.Name(), type, factory, &argument);
     family.AddInstance(argument, instance);
     byType_[&type] = &instance;
-    linked_ = false;
+    Link();
     return instance;
 }
 
@@ -117,7 +114,6 @@ void TypeRegistry::Link() {
     for (auto& [type, info] : byType_) {
         info->SetBase(NearestBase(*type));
     }
-    linked_ = true;
 }
 
 }  // namespace Kit

@@ -93,7 +93,8 @@ private:
     ClassInfo& AddInstance(ClassInfo& family, const Runtime::Type& type, ClassInfo::Factory factory,
                            const Runtime::Type& argument);
     const ClassInfo* NearestBase(const Runtime::Type& type) const;
-    // Links every class to its nearest declared base; runs whenever a class was declared.
+    // Links every class to its nearest declared base; runs whenever a class is declared, since
+    // a base may be declared after the classes derived from it.
     void Link();
 
     std::deque<ClassInfo> infos_;
@@ -102,7 +103,6 @@ private:
     TextMap<const Runtime::Type*> typeArguments_;
     std::unordered_map<const Runtime::Type*, TextConverter> converters_;
     std::vector<void (*)(TypeRegistry&)> included_;
-    bool linked_ = true;
 };
 
 }  // namespace Kit

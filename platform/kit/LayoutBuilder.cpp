@@ -1,0 +1,401 @@
+#include "platform/kit/LayoutBuilder.h"
+
+#include <fmt/format.h>
+
+#include <functional>
+
+#include "platform/kit/IMarkupExtension.h"
+#include "platform/kit/TextValueReader.h"
+
+namespace Kit {
+namespace {
+
+// "Entry" of "app:Entry".
+std::string_view LocalName(std::string_view name) {
+    const std::size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+bool IsNamespaceDeclaration(std::string_view name) {
+    return name == "xmlns" || name.starts_with("xmlns:");
+}
+
+// A property element is named "Class.Member".
+bool IsPropertyElement(std::string_view name) {
+    return LocalName(name).find('.') != std::string_view::npos;
+}
+
+bool IsResourcesElement(std::string_view name) {
+    return IsPropertyElement(name) && name.ends_with(".Resources");
+}
+
+bool IsText(pugi::xml_node node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+std::string_view DisplayName(const ClassInfo& info) {
+    return info.Name().empty() ? std::string_view(info.Type().Name()) : info.Name();
+}
+
+}  // namespace
+
+LayoutBuilder::LayoutBuilder(TypeRegistry& registry, std::string_view text,
+                             std::string_view resourceName)
+    : registry_(registry), text_(text), resourceName_(resourceName), buffer_(text) {}
+
+void LayoutBuilder::Build(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass) {
+    const pugi::xml_parse_result result = document_.load_buffer_inplace(
+        buffer_.data(), buffer_.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        Fail(LayoutError::XmlSyntax, std::string_view(buffer_.data() + result.offset, 0),
+             result.description());
+    }
+    owner_ = &owner;
+    ownerInfo_ = &registry_.InfoFor(owner.GetType());
+    const pugi::xml_node root = document_.document_element();
+    place_ = root.name();
+    try {
+        names_ = &NameScope::Of(owner);
+    } catch (const Runtime::Exception& e) {
+        Rethrow(e, place_, "naming the elements");
+    }
+    BuildRoot(root, ownerClass);
+    ResolveForwards();
+}
+
+void LayoutBuilder::BuildRoot(pugi::xml_node root, const Runtime::Type& ownerClass) {
+    const std::string_view name = root.name();
+    const ClassInfo* info = registry_.FindClass(LocalName(name));
+    if (info == nullptr) {
+        Fail(LayoutError::UnknownClass, name, fmt::format("unknown class \"{}\"", name));
+    }
+    if (!info->Type().IsAssignableFrom(ownerClass)) {
+        Fail(LayoutError::BadStructure, name,
+             fmt::format("the root element <{}> does not stand for a {}", name, ownerClass.Name()));
+    }
+    if (const pugi::xml_attribute declared = root.attribute("x:Class");
+        declared && ownerClass.Name() != declared.value()) {
+        Fail(LayoutError::BadStructure, declared.value(),
+             fmt::format("x:Class \"{}\" is not the class being loaded, {}", declared.value(),
+                         ownerClass.Name()));
+    }
+    Populate(*owner_, nullptr, *ownerInfo_, root);
+}
+
+Runtime::Object LayoutBuilder::BuildElement(pugi::xml_node node) {
+    const std::string_view name = node.name();
+    MarkupSyntax markup;
+    if (ElementMarkup(node, markup)) {
+        return Evaluate(markup, name);
+    }
+    if (name.starts_with("x:")) {
+        return BuildPrimitive(node, name);
+    }
+    const ClassInfo& info = ClassOf(node, name);
+    std::shared_ptr<Runtime::ObjectBase> object;
+    try {
+        object = info.Create();
+    } catch (const Runtime::Exception& e) {
+        Rethrow(e, name, fmt::format("creating a {}", name));
+    }
+    Populate(*object, object, info, node);
+    if (dynamic_cast<IMarkupExtension*>(object.get()) != nullptr) {
+        return Provide(*object, name);
+    }
+    return object;
+}
+
+Runtime::Object LayoutBuilder::BuildPrimitive(pugi::xml_node node, std::string_view typeName) {
+    const Runtime::Type* type = registry_.FindTypeArgument(typeName);
+    if (type == nullptr || type == &Runtime::ObjectBase::ClassType()) {
+        Fail(LayoutError::UnknownClass, typeName, fmt::format("unknown class \"{}\"", typeName));
+    }
+    return ReadText(node.child_value(), *type, typeName);
+}
+
+const ClassInfo& LayoutBuilder::ClassOf(pugi::xml_node node, std::string_view name) {
+    const ClassInfo* info = registry_.FindClass(LocalName(name));
+    if (info == nullptr) {
+        Fail(LayoutError::UnknownClass, name, fmt::format("unknown class \"{}\"", name));
+    }
+    const pugi::xml_attribute arguments = node.attribute("x:TypeArguments");
+    if (info->IsGeneric()) {
+        if (!arguments) {
+            Fail(LayoutError::BadStructure, name, fmt::format("{} needs x:TypeArguments", name));
+        }
+        const Runtime::Type* argument = registry_.FindTypeArgument(arguments.value());
+        const ClassInfo* instance = argument != nullptr ? info->Instance(*argument) : nullptr;
+        if (instance == nullptr) {
+            Fail(LayoutError::UnknownClass, arguments.value(),
+                 fmt::format("{} has no instance for the type argument \"{}\"", name,
+                             arguments.value()));
+        }
+        info = instance;
+    } else if (arguments) {
+        Fail(LayoutError::BadStructure, arguments.name(),
+             fmt::format("{} takes no type arguments", name));
+    }
+    if (!info->IsCreatable()) {
+        Fail(LayoutError::BadStructure, name, fmt::format("a {} cannot be created", name));
+    }
+    return *info;
+}
+
+void LayoutBuilder::Populate(Runtime::ObjectBase& object,
+                             const std::shared_ptr<Runtime::ObjectBase>& shared,
+                             const ClassInfo& info, pugi::xml_node node) {
+    const std::string_view outerPlace = place_;
+    place_ = node.name();
+    const std::size_t outerScopes = scopes_.size();
+    // The name first, so that references to this element resolve from here on; then the
+    // resources, which the attributes may use.
+    if (const pugi::xml_attribute name = node.attribute("x:Name")) {
+        if (!shared) {
+            Fail(LayoutError::BadStructure, name.name(), "the root element cannot have x:Name");
+        }
+        if (names_->FindByName(name.value())) {
+            Fail(LayoutError::BadStructure, name.value(),
+                 fmt::format("the name \"{}\" is already used", name.value()));
+        }
+        names_->RegisterName(name.value(), shared);
+    }
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element && IsResourcesElement(child.name())) {
+            SetPropertyElement(object, info, child);
+        }
+    }
+    for (const pugi::xml_attribute attribute : node.attributes()) {
+        SetAttribute(object, info, attribute);
+    }
+    const ClassInfo::Member* content = nullptr;
+    std::string_view contentName;
+    int contentCount = 0;
+    for (const pugi::xml_node child : node.children()) {
+        const bool isElement = child.type() == pugi::node_element;
+        if (isElement && IsPropertyElement(child.name())) {
+            if (!IsResourcesElement(child.name())) {
+                SetPropertyElement(object, info, child);
+            }
+            continue;
+        }
+        if (!isElement && !IsText(child)) {
+            continue;
+        }
+        if (content == nullptr) {
+            contentName = info.ContentName();
+            content = contentName.empty() ? nullptr : info.FindMember(contentName);
+            if (content == nullptr) {
+                Fail(LayoutError::BadStructure, isElement ? child.name() : child.value(),
+                     fmt::format("{} takes no content", DisplayName(info)));
+            }
+        }
+        SetChild(object, *content, contentName, child, contentCount);
+    }
+    scopes_.resize(outerScopes);
+    place_ = outerPlace;
+}
+
+void LayoutBuilder::SetAttribute(Runtime::ObjectBase& object, const ClassInfo& info,
+                                 pugi::xml_attribute attribute) {
+    const std::string_view name = attribute.name();
+    const std::string_view value = attribute.value();
+    if (IsNamespaceDeclaration(name)) {
+        return;
+    }
+    if (name.starts_with("x:")) {
+        if (name == "x:Name" || name == "x:Key" || name == "x:TypeArguments" || name == "x:Class") {
+            return;
+        }
+        Fail(LayoutError::UnknownProperty, name, fmt::format("unknown directive \"{}\"", name));
+    }
+    const ClassInfo::Member* member = info.FindMember(name);
+    if (member == nullptr) {
+        Fail(LayoutError::UnknownProperty, name,
+             fmt::format("{} has no property \"{}\"", DisplayName(info), name));
+    }
+    if (member->Kind == ClassInfo::MemberKind::Event) {
+        Connect(object, *member, name, value);
+    } else if (MarkupSyntax::IsMarkup(value)) {
+        SetMarkup(object, *member, name, ParseMarkup(value), value);
+    } else if (member->ValueType == nullptr) {
+        Fail(LayoutError::BadValue, value, fmt::format("{} cannot be set from text", name));
+    } else {
+        Assign(object, *member, name,
+               ReadText(MarkupSyntax::Literal(value), *member->ValueType, value), value);
+    }
+}
+
+void LayoutBuilder::SetPropertyElement(Runtime::ObjectBase& object, const ClassInfo& info,
+                                       pugi::xml_node node) {
+    const std::string_view name = node.name();
+    const std::string_view local = LocalName(name);
+    const std::size_t dot = local.find('.');
+    const std::string_view className = local.substr(0, dot);
+    const std::string_view memberName = local.substr(dot + 1);
+    const ClassInfo* declaring = registry_.FindClass(className);
+    if (declaring == nullptr) {
+        Fail(LayoutError::UnknownClass, name, fmt::format("unknown class \"{}\"", className));
+    }
+    if (!declaring->Type().IsAssignableFrom(object.GetType())) {
+        Fail(LayoutError::BadStructure, name,
+             fmt::format("<{}> is not a property of {}", name, DisplayName(info)));
+    }
+    const ClassInfo::Member* member = info.FindMember(memberName);
+    if (memberName == "Resources") {
+        FillResources(object, member, node);
+        return;
+    }
+    if (member == nullptr) {
+        Fail(LayoutError::UnknownProperty, name,
+             fmt::format("{} has no property \"{}\"", DisplayName(info), memberName));
+    }
+    int count = 0;
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() == pugi::node_element || IsText(child)) {
+            SetChild(object, *member, memberName, child, count);
+        }
+    }
+}
+
+void LayoutBuilder::SetChild(Runtime::ObjectBase& object, const ClassInfo::Member& member,
+                             std::string_view memberName, pugi::xml_node child, int& count) {
+    const bool isElement = child.type() == pugi::node_element;
+    const std::string_view where = isElement ? child.name() : child.value();
+    if (member.ValueType == nullptr) {
+        Fail(LayoutError::BadStructure, where, fmt::format("{} cannot take a value", memberName));
+    }
+    if (member.Kind != ClassInfo::MemberKind::Collection && ++count > 1) {
+        Fail(LayoutError::BadStructure, where, fmt::format("{} takes a single value", memberName));
+    }
+    MarkupSyntax markup;
+    if (!isElement) {
+        Assign(object, member, memberName, ReadText(where, *member.ValueType, where), where);
+    } else if (ElementMarkup(child, markup)) {
+        SetMarkup(object, member, memberName, markup, where);
+    } else {
+        Assign(object, member, memberName, BuildElement(child), where);
+    }
+}
+
+void LayoutBuilder::FillResources(Runtime::ObjectBase& object, const ClassInfo::Member* member,
+                                  pugi::xml_node node) {
+    ResourceDictionary* dictionary = nullptr;
+    if (member == nullptr) {
+        dictionary = &ownDictionaries_.emplace_back();
+    } else if (member->Kind == ClassInfo::MemberKind::Resources) {
+        dictionary = &member->ResourcesOf(object);
+    } else {
+        Fail(LayoutError::BadStructure, node.name(),
+             fmt::format("<{}> is not a resource dictionary", node.name()));
+    }
+    // In reach at once: a resource may use the ones before it.
+    scopes_.push_back(dictionary);
+    FillDictionary(*dictionary, node);
+}
+
+void LayoutBuilder::FillDictionary(ResourceDictionary& dictionary, pugi::xml_node node) {
+    for (const pugi::xml_node child : node.children()) {
+        if (child.type() != pugi::node_element) {
+            continue;
+        }
+        if (LocalName(child.name()) == "ResourceDictionary") {
+            FillDictionary(dictionary, child);
+            continue;
+        }
+        const pugi::xml_attribute key = child.attribute("x:Key");
+        if (!key) {
+            Fail(LayoutError::BadStructure, child.name(),
+                 fmt::format("the resource <{}> has no x:Key", child.name()));
+        }
+        if (dictionary.ContainsKey(key.value())) {
+            Fail(LayoutError::BadStructure, key.value(),
+                 fmt::format("the resource key \"{}\" is already used", key.value()));
+        }
+        dictionary.Add(key.value(), BuildElement(child));
+    }
+}
+
+void LayoutBuilder::Connect(Runtime::ObjectBase& object, const ClassInfo::Member& event,
+                            std::string_view eventName, std::string_view handlerName) {
+    const ClassInfo::Handler* handler = ownerInfo_->FindHandler(handlerName);
+    if (handler == nullptr) {
+        Fail(LayoutError::UnknownHandler, handlerName,
+             fmt::format("{} has no handler \"{}\" for the event {}", owner_->GetType().Name(),
+                         handlerName, eventName));
+    }
+    if (*handler->Signature != *event.Signature) {
+        Fail(LayoutError::UnknownHandler, handlerName,
+             fmt::format("the handler \"{}\" does not take the arguments of the event {}",
+                         handlerName, eventName));
+    }
+    handler->Subscribe(event.EventOf(object), *owner_);
+}
+
+void LayoutBuilder::Assign(Runtime::ObjectBase& object, const ClassInfo::Member& member,
+                           std::string_view memberName, Runtime::Object value,
+                           std::string_view where) {
+    try {
+        switch (member.Kind) {
+            case ClassInfo::MemberKind::BindableProperty:
+                dynamic_cast<BindableObject&>(object).SetValue(*member.Bindable, std::move(value));
+                return;
+            case ClassInfo::MemberKind::Property:
+            case ClassInfo::MemberKind::Collection:
+                member.Set(object, value);
+                return;
+            case ClassInfo::MemberKind::Event:
+            case ClassInfo::MemberKind::Resources:
+                break;
+        }
+    } catch (const LayoutLoadException&) {
+        throw;
+    } catch (const Runtime::Exception& e) {
+        Rethrow(e, where, fmt::format("setting {}", memberName));
+    }
+    Fail(LayoutError::BadStructure, where, fmt::format("{} cannot take a value", memberName));
+}
+
+Runtime::Object LayoutBuilder::ReadText(std::string_view text, const Runtime::Type& type,
+                                        std::string_view where) {
+    Runtime::Object value;
+    if (!TextValueReader::Read(text, type, registry_, value)) {
+        Fail(LayoutError::BadValue, where,
+             fmt::format("\"{}\" is not a valid {}", text, type.Name()));
+    }
+    return value;
+}
+
+void LayoutBuilder::Fail(LayoutError error, std::string_view where, std::string description) const {
+    const std::less<const char*> before;
+    const char* begin = buffer_.data();
+    const char* end = begin + buffer_.size();
+    const auto inBuffer = [&](std::string_view text) {
+        return !before(text.data(), begin) && !before(end, text.data());
+    };
+    const std::string_view place = inBuffer(where) ? where : place_;
+    int line = 0;
+    int column = 0;
+    if (inBuffer(place) && place.data() != nullptr) {
+        line = 1;
+        column = 1;
+        const std::size_t offset = static_cast<std::size_t>(place.data() - begin);
+        for (std::size_t i = 0; i < offset && i < text_.size(); ++i) {
+            if (text_[i] == '\n') {
+                ++line;
+                column = 1;
+            } else if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) {
+                ++column;  // count characters, not the continuation bytes of UTF-8
+            }
+        }
+    }
+    throw LayoutLoadException(error, std::string(resourceName_), line, column,
+                              std::move(description));
+}
+
+void LayoutBuilder::Rethrow(const Runtime::Exception& exception, std::string_view where,
+                            std::string_view doing) const {
+    Fail(LayoutError::BadValue, where,
+         fmt::format("{} failed: {}", doing, Runtime::ExceptionText(exception)));
+}
+
+}  // namespace Kit

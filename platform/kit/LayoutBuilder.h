@@ -1,0 +1,113 @@
+#pragma once
+// One load of one layout into one owner: walks the parsed document, creates and configures the
+// elements, evaluates markup extensions, and turns every failure into a LayoutLoadException at
+// its place in the text. Used by LayoutLoader; lives for one load.
+
+#include <deque>
+#include <memory>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/kit/Binding.h"
+#include "platform/kit/ClassInfo.h"
+#include "platform/kit/LayoutLoadException.h"
+#include "platform/kit/MarkupSyntax.h"
+#include "platform/kit/NameScope.h"
+#include "platform/kit/ResourceDictionary.h"
+#include "platform/kit/TypeRegistry.h"
+
+namespace Kit {
+
+class LayoutBuilder {
+public:
+    // text must outlive the builder.
+    LayoutBuilder(TypeRegistry& registry, std::string_view text, std::string_view resourceName);
+    LayoutBuilder(const LayoutBuilder&) = delete;
+    LayoutBuilder& operator=(const LayoutBuilder&) = delete;
+
+    // Builds owner, an instance of ownerClass, from the layout. Throws LayoutLoadException.
+    void Build(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass);
+
+private:
+    // Work left until the tree is built: a binding or a value whose x:Reference names an
+    // element further on.
+    struct Forward {
+        Runtime::ObjectBase* Target;
+        const ClassInfo::Member* Member;
+        std::string_view MemberName;
+        std::shared_ptr<Kit::Binding> Binding;  // null for a plain reference
+        std::string_view Name;
+    };
+
+    // Elements (LayoutBuilder.cpp).
+    void BuildRoot(pugi::xml_node root, const Runtime::Type& ownerClass);
+    Runtime::Object BuildElement(pugi::xml_node node);
+    Runtime::Object BuildPrimitive(pugi::xml_node node, std::string_view typeName);
+    const ClassInfo& ClassOf(pugi::xml_node node, std::string_view name);
+    void Populate(Runtime::ObjectBase& object, const std::shared_ptr<Runtime::ObjectBase>& shared,
+                  const ClassInfo& info, pugi::xml_node node);
+    void SetAttribute(Runtime::ObjectBase& object, const ClassInfo& info,
+                      pugi::xml_attribute attribute);
+    void SetPropertyElement(Runtime::ObjectBase& object, const ClassInfo& info,
+                            pugi::xml_node node);
+    // Gives member one child of its element (or of its property element): an element, a
+    // markup extension element or text. count counts the values given so far.
+    void SetChild(Runtime::ObjectBase& object, const ClassInfo::Member& member,
+                  std::string_view memberName, pugi::xml_node child, int& count);
+    void FillResources(Runtime::ObjectBase& object, const ClassInfo::Member* member,
+                       pugi::xml_node node);
+    void FillDictionary(ResourceDictionary& dictionary, pugi::xml_node node);
+    void Connect(Runtime::ObjectBase& object, const ClassInfo::Member& event,
+                 std::string_view eventName, std::string_view handlerName);
+    void Assign(Runtime::ObjectBase& object, const ClassInfo::Member& member,
+                std::string_view memberName, Runtime::Object value, std::string_view where);
+    Runtime::Object ReadText(std::string_view text, const Runtime::Type& type,
+                             std::string_view where);
+
+    // Markup extensions (LayoutMarkup.cpp).
+    void SetMarkup(Runtime::ObjectBase& object, const ClassInfo::Member& member,
+                   std::string_view memberName, const MarkupSyntax& markup, std::string_view where);
+    MarkupSyntax ParseMarkup(std::string_view text);
+    bool ElementMarkup(pugi::xml_node node, MarkupSyntax& markup);
+    Runtime::Object Evaluate(const MarkupSyntax& markup, std::string_view where);
+    Runtime::Object ValueOf(std::string_view text, const Runtime::Type& type);
+    std::shared_ptr<Kit::Binding> MakeBinding(const MarkupSyntax& markup,
+                                              std::string_view& forwardName);
+    void SetBinding(Runtime::ObjectBase& object, const ClassInfo::Member& member,
+                    std::string_view memberName, std::shared_ptr<Kit::Binding> binding,
+                    std::string_view where);
+    Runtime::Object StaticResource(std::string_view key, std::string_view where);
+    Runtime::Object Reference(std::string_view name, std::string_view where);
+    Runtime::Object TypeOf(std::string_view name, std::string_view where);
+    Runtime::Object Extension(const MarkupSyntax& markup, std::string_view where);
+    Runtime::Object Provide(Runtime::ObjectBase& extension, std::string_view where);
+    // x:Reference of a name not registered yet: its name, else empty.
+    std::string_view ForwardName(std::string_view text);
+    void ResolveForwards();
+
+    // Errors.
+    [[noreturn]] void Fail(LayoutError error, std::string_view where,
+                           std::string description) const;
+    [[noreturn]] void Rethrow(const Runtime::Exception& exception, std::string_view where,
+                              std::string_view doing) const;
+
+    TypeRegistry& registry_;
+    std::string_view text_;
+    std::string_view resourceName_;
+    std::string buffer_;  // parsed in place: names and values are views into it
+    pugi::xml_document document_;
+    Runtime::ObjectBase* owner_ = nullptr;
+    const ClassInfo* ownerInfo_ = nullptr;
+    NameScope* names_ = nullptr;
+    // Dictionaries in reach of the element being built, innermost last.
+    std::vector<const ResourceDictionary*> scopes_;
+    // Dictionaries of elements that declare none of their own; needed only while loading.
+    std::deque<ResourceDictionary> ownDictionaries_;
+    std::vector<Forward> forwards_;
+    // The element being built: the place of an error that has no better one.
+    std::string_view place_;
+};
+
+}  // namespace Kit
