@@ -6,6 +6,7 @@
 // lambda (C&, value). The value's C++ type decides how layout text is converted.
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -151,6 +152,19 @@ public:
     // Names the member that takes the class's child elements (a property or a collection).
     ClassBuilder& Content(std::string_view memberName) {
         info_->SetContent(memberName);
+        return *this;
+    }
+
+    // Declares bindable properties of the class. They are found by name without this, but
+    // only once they exist: a class that defines them in a static library's source file must
+    // name them here, so that the linker keeps that file.
+    ClassBuilder& Bindable(
+        std::initializer_list<std::reference_wrapper<const BindableProperty>> properties) {
+        for (const BindableProperty& property : properties) {
+            info_->AddMember(property.PropertyName(),
+                             ClassInfo::Member(ClassInfo::MemberKind::BindableProperty,
+                                               &property.ReturnType(), &property));
+        }
         return *this;
     }
 

@@ -78,8 +78,14 @@ void RegisterKitTypes(TypeRegistry& registry) {
     registry.Converter(Runtime::TypeOf<Runtime::Color>(), &ReadColor);
     registry.Converter(ImageSource::ClassType(), &ReadImageSource);
 
-    registry.Class<Element>("Element");
+    // The kit's controls keep their bindable properties in their own source files; Bindable
+    // names them all so that a layout finds every one, whatever else the program uses.
+    registry.Class<Element>("Element").Bindable(
+        {Element::AutomationIdProperty, Element::StyleIdProperty});
     registry.Class<VisualElement>("VisualElement")
+        .Bindable({VisualElement::IsVisibleProperty, VisualElement::IsEnabledProperty,
+                   VisualElement::BackgroundColorProperty, VisualElement::WidthRequestProperty,
+                   VisualElement::HeightRequestProperty})
         .Collection("Behaviors", [](VisualElement& element, std::shared_ptr<BehaviorBase> item) {
             element.Behaviors().Add(std::move(item));
         });
@@ -88,34 +94,59 @@ void RegisterKitTypes(TypeRegistry& registry) {
             view.GestureRecognizers().Add(std::move(item));
         });
     registry.Class<Application>("Application")
+        .Bindable({Application::MainPageProperty})
         .Resources([](Application& application) -> ResourceDictionary& {
             return application.Resources();
         });
-    registry.Class<Page>("Page");
-    registry.Class<ContentPage>("ContentPage").Content("Content");
+    registry.Class<Page>("Page").Bindable({Page::TitleProperty});
+    registry.Class<ContentPage>("ContentPage")
+        .Bindable({ContentPage::ContentProperty})
+        .Content("Content");
 
     registry.Class<StackLayout>("StackLayout")
+        .Bindable({StackLayout::OrientationProperty, StackLayout::SpacingProperty})
         .Content("Children")
         .Collection("Children", [](StackLayout& layout, std::shared_ptr<View> item) {
             layout.Children().Add(std::move(item));
         });
-    registry.Class<ScrollView>("ScrollView").Content("Content");
-    registry.Class<ContentView>("ContentView").Content("Content");
-    registry.Class<Frame>("Frame");
+    registry.Class<ScrollView>("ScrollView")
+        .Bindable({ScrollView::ContentProperty})
+        .Content("Content");
+    registry.Class<ContentView>("ContentView")
+        .Bindable({ContentView::ContentProperty})
+        .Content("Content");
+    registry.Class<Frame>("Frame").Bindable({Frame::BorderColorProperty});
 
-    registry.Class<Label>("Label").Content("Text");
-    registry.Class<Button>("Button").Event<&Button::Clicked>("Clicked");
-    registry.Class<Entry>("Entry").Event<&Entry::TextChanged>("TextChanged");
-    registry.Class<DatePicker>("DatePicker").Event<&DatePicker::DateSelected>("DateSelected");
+    registry.Class<Label>("Label")
+        .Bindable({Label::TextProperty, Label::TextColorProperty, Label::FontSizeProperty,
+                   Label::FontAttributesProperty})
+        .Content("Text");
+    registry.Class<Button>("Button")
+        .Bindable({Button::TextProperty, Button::TextColorProperty})
+        .Event<&Button::Clicked>("Clicked");
+    registry.Class<Entry>("Entry")
+        .Bindable({Entry::TextProperty, Entry::TextColorProperty, Entry::PlaceholderProperty,
+                   Entry::PlaceholderColorProperty})
+        .Event<&Entry::TextChanged>("TextChanged");
+    registry.Class<DatePicker>("DatePicker")
+        .Bindable({DatePicker::DateProperty, DatePicker::MinimumDateProperty,
+                   DatePicker::MaximumDateProperty, DatePicker::FormatProperty,
+                   DatePicker::TextColorProperty})
+        .Event<&DatePicker::DateSelected>("DateSelected");
     registry.Class<Picker>("Picker")
+        .Bindable({Picker::TitleProperty, Picker::SelectedIndexProperty,
+                   Picker::SelectedItemProperty, Picker::TextColorProperty})
         .Collection("Items",
                     [](Picker& picker, std::string item) { picker.Items().Add(std::move(item)); })
         .Event<&Picker::SelectedIndexChanged>("SelectedIndexChanged");
-    registry.Class<ProgressBar>("ProgressBar");
-    registry.Class<Switch>("Switch").Event<&Switch::Toggled>("Toggled");
-    registry.Class<Image>("Image");
-    registry.Class<BoxView>("BoxView");
-    registry.Class<ListView>("ListView");
+    registry.Class<ProgressBar>("ProgressBar")
+        .Bindable({ProgressBar::ProgressProperty, ProgressBar::ProgressColorProperty});
+    registry.Class<Switch>("Switch")
+        .Bindable({Switch::IsToggledProperty})
+        .Event<&Switch::Toggled>("Toggled");
+    registry.Class<Image>("Image").Bindable({Image::SourceProperty, Image::AspectProperty});
+    registry.Class<BoxView>("BoxView").Bindable({BoxView::ColorProperty});
+    registry.Class<ListView>("ListView").Bindable({ListView::ItemsSourceProperty});
     registry.Class<ObservableCollection>("ObservableCollection")
         .Content("Items")
         .Collection("Items", [](ObservableCollection& collection, Runtime::Object item) {
@@ -124,6 +155,7 @@ void RegisterKitTypes(TypeRegistry& registry) {
 
     registry.Class<GestureRecognizer>("GestureRecognizer");
     registry.Class<TapGestureRecognizer>("TapGestureRecognizer")
+        .Bindable({TapGestureRecognizer::NumberOfTapsRequiredProperty})
         .Event<&TapGestureRecognizer::Tapped>("Tapped");
     registry.Class<BehaviorBase>("Behavior");
 }

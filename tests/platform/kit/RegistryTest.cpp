@@ -90,6 +90,18 @@ TEST_F(RegistryTest, CreatesByNameAndSetsEveryKindOfMember) {
     EXPECT_EQ(info->FindMember("Nothing"), nullptr);
 }
 
+TEST_F(RegistryTest, DeclaredBindablePropertiesAreMembersOfTheirClass) {
+    Kit::TypeRegistry registry;
+    registry.Class<Gadget>("Gadget").Bindable({Gadget::LabelProperty});
+    const auto* label = registry.FindClass("Gadget")->FindMember("Label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->Bindable, &Gadget::LabelProperty);
+    EXPECT_THROW(registry.Class<Panel>("Panel")
+                     .Bindable({Gadget::LabelProperty})
+                     .Property("Label", &Gadget::SetCount),
+                 Runtime::ArgumentException);
+}
+
 TEST_F(RegistryTest, MemberValueTypesFollowTheSetters) {
     const Kit::ClassInfo* info = registry_.FindClass("Gadget");
     EXPECT_EQ(info->FindMember("Count")->ValueType, &Runtime::TypeOf<std::int32_t>());
