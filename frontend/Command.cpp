@@ -141,17 +141,32 @@ Runtime::DateTime ParseDate(std::string_view text, const Syntax& syntax) {
     return Runtime::DateTime(year, month, day);
 }
 
-// A target that is the whole rest of the line, so that a button's text may contain blanks;
-// double quotes around it are dropped.
+// A target that is the rest of the line up to a trailing comment (a '#' after a blank), so that
+// a button's text may contain blanks; in double quotes it may contain anything but a quote.
 std::string RestAsTarget(std::string_view rest, const Syntax& syntax) {
-    rest = Trim(rest);
-    if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"') {
-        rest = rest.substr(1, rest.size() - 2);
+    rest = TrimLeft(rest);
+    std::string_view target;
+    if (!rest.empty() && rest.front() == '"') {
+        const std::size_t close = rest.find('"', 1);
+        if (close == std::string_view::npos) {
+            Fail(syntax, "missing closing '\"'");
+        }
+        target = rest.substr(1, close - 1);
+        RequireEnd(rest.substr(close + 1), syntax);
+    } else {
+        std::size_t end = rest.size();
+        for (std::size_t i = 1; i < rest.size(); ++i) {
+            if (rest[i] == '#' && IsBlank(rest[i - 1])) {
+                end = i;
+                break;
+            }
+        }
+        target = Trim(rest.substr(0, end));
     }
-    if (rest.empty()) {
+    if (target.empty()) {
         Fail(syntax, "missing TARGET");
     }
-    return std::string(rest);
+    return std::string(target);
 }
 
 }  // namespace
@@ -227,7 +242,8 @@ std::optional<Command> ParseCommand(std::string_view line) {
 }
 
 std::string_view CommandSummary() {
-    return "Commands (one a line; '#' starts a comment):\n"
+    return "Commands, one a line ('#' at the start or after a blank begins a comment, but not in "
+           "TEXT):\n"
            "  show                         draw the page on top\n"
            "  stack                        the page classes on the stack, bottom first\n"
            "  controls                     the page's controls: target, kind, value\n"

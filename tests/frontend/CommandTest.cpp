@@ -18,6 +18,9 @@ TEST(ParseCommandTest, TapTakesTheWholeRestSoButtonTextsMayHaveBlanks) {
     EXPECT_EQ(ParseCommand("tap Show summary  ")->Target, "Show summary");
     EXPECT_EQ(ParseCommand("tap \"Back to start\"")->Target, "Back to start");
     EXPECT_EQ(ParseCommand("tap star3\r\n")->Target, "star3");
+    EXPECT_EQ(ParseCommand("tap Start progress   # the timed step")->Target, "Start progress");
+    EXPECT_EQ(ParseCommand("tap Item#1")->Target, "Item#1");
+    EXPECT_EQ(ParseCommand("tap \"Item #1\" # quoted")->Target, "Item #1");
 }
 
 TEST(ParseCommandTest, TypeAndSetKeepTheirTextVerbatim) {
@@ -70,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"show me", "show: unexpected argument 'me' (usage: show)"},
         BadLine{"tap", "tap: missing TARGET (usage: tap TARGET)"},
         BadLine{"tap \"\"", "tap: missing TARGET (usage: tap TARGET)"},
+        BadLine{"tap \"Item", "tap: missing closing '\"' (usage: tap TARGET)"},
+        BadLine{"tap \"A\" B", "tap: unexpected argument 'B' (usage: tap TARGET)"},
         BadLine{"type sessionText1Entry", "type: missing TEXT (usage: type TARGET TEXT)"},
         BadLine{"set", "set: missing TARGET (usage: set TARGET [TEXT])"},
         BadLine{"pick mood", "pick: missing INDEX (usage: pick TARGET INDEX)"},

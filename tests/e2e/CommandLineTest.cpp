@@ -1,0 +1,67 @@
+// The program's command line, its script errors and its other ways of reading commands.
+
+#include <gtest/gtest.h>
+
+#include "Program.h"
+
+namespace {
+
+using EndToEnd::RunProgram;
+using EndToEnd::RunScript;
+
+TEST(CommandLineTest, HelpListsTheOptionsAndTheCommands) {
+    const auto run = RunProgram({"--help"});
+    EXPECT_EQ(run.Status, 0);
+    for (const char* text : {"Usage: tallowbrook", "--script", "--clock", "--version",
+                             "waitfor PAGECLASS [SECONDS]", "tap TARGET"}) {
+        EXPECT_NE(run.Out.find(text), std::string::npos) << text << "\n" << run.Out;
+    }
+}
+
+TEST(CommandLineTest, VersionPrintsTheProgramAndItsVersion) {
+    const auto run = RunProgram({"--version"});
+    EXPECT_EQ(run.Status, 0);
+    const std::string prefix = "tallowbrook ";
+    ASSERT_GT(run.Out.size(), prefix.size() + 1) << run.Out;
+    EXPECT_EQ(run.Out.substr(0, prefix.size()), prefix);
+    const std::string version = run.Out.substr(prefix.size(), run.Out.size() - prefix.size() - 1);
+    EXPECT_EQ(version.find_first_not_of("0123456789."), std::string::npos) << run.Out;
+    EXPECT_EQ(run.Out.back(), '\n');
+}
+
+TEST(CommandLineTest, ABadOptionIsAUsageError) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--clock", "sideways"}, {"--frobnicate"}, {"--script", "/no/such/script.tb"}}) {
+        const auto run = RunProgram(args);
+        EXPECT_EQ(run.Status, 2) << args.front();
+        EXPECT_EQ(run.Out, "");
+        EXPECT_NE(run.Err.find("tallowbrook: "), std::string::npos) << run.Err;
+    }
+}
+
+TEST(CommandLineTest, AScriptErrorNamesTheLineAndEndsWithStatusOne) {
+    const auto run = RunScript("# first\nstack\nfrobnicate\nstack\n");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "StartPage\n");
+    EXPECT_EQ(run.Err, "tallowbrook: " + EndToEnd::LastScriptPath() +
+                           ":3: unknown command 'frobnicate' (commands: show, stack, controls, "
+                           "tap, type, set, pick, date, wait, waitfor, quit)\n");
+}
+
+TEST(CommandLineTest, CommandsComeFromAPipeWithOrWithoutScriptDash) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--clock", "virtual"}, {"--script", "-", "--clock", "virtual"}}) {
+        const auto run = RunProgram(args, "tap Continue\nstack\nquit\nfrobnicate\n");
+        EXPECT_EQ(run.Status, 0) << run.Err;
+        EXPECT_EQ(run.Out, "StartPage\nPreSummaryPage\n");
+    }
+}
+
+TEST(CommandLineTest, AnErrorFromThePipeNamesStandardInput) {
+    const auto run = RunProgram({"--clock", "virtual"}, "tap Nowhere\n");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err,
+              "tallowbrook: <stdin>:1: no control 'Nowhere' on StartPage (see 'controls')\n");
+}
+
+}  // namespace
