@@ -24,8 +24,8 @@ constexpr std::int64_t MinDecimalExponent = -324;
 
 // The number as 0.<digits> times ten to the scale; digits has no leading zeros.
 struct Scanned {
+    std::string& digits;
     bool negative = false;
-    std::string digits;
     std::int64_t scale = 0;
 };
 
@@ -47,16 +47,23 @@ std::size_t ScanMantissa(std::string_view text, std::size_t p, const NumberForma
     bool anyDigit = false;
     bool inFraction = false;
     while (p < text.size()) {
-        const char c = text[p];
-        if (IsDigit(static_cast<unsigned char>(c))) {
-            anyDigit = true;
-            if (c != '0' || !number.digits.empty()) {
-                number.digits += c;
-                number.scale += inFraction ? 0 : 1;
-            } else if (inFraction) {
-                --number.scale;
+        if (IsDigit(static_cast<unsigned char>(text[p]))) {
+            std::size_t end = p + 1;
+            while (end < text.size() && IsDigit(static_cast<unsigned char>(text[end]))) {
+                ++end;
             }
-            ++p;
+            anyDigit = true;
+            std::size_t first = p;
+            if (number.digits.empty()) {
+                // Leading zeros add no digit; after the decimal separator they shift the scale.
+                while (first < end && text[first] == '0') {
+                    ++first;
+                }
+                number.scale -= inFraction ? static_cast<std::int64_t>(first - p) : 0;
+            }
+            number.digits.append(text, first, end - first);
+            number.scale += inFraction ? 0 : static_cast<std::int64_t>(end - first);
+            p = end;
             continue;
         }
         // The decimal separator is tried first; group separators only before it, after a digit.
@@ -144,8 +151,10 @@ double ToDouble(Scanned& number) {
         magnitude = std::numeric_limits<double>::infinity();
     } else {
         const auto digitCount = static_cast<std::int64_t>(number.digits.size());
-        number.digits += 'e';
-        number.digits += std::to_string(number.scale - digitCount);
+        char exponent[24] = {'e'};
+        const auto written =
+            std::to_chars(exponent + 1, exponent + sizeof exponent, number.scale - digitCount);
+        number.digits.append(exponent, written.ptr);
         const char* first = number.digits.data();
         const auto [end, error] = std::from_chars(first, first + number.digits.size(), magnitude);
         if (error == std::errc::result_out_of_range) {
@@ -251,7 +260,10 @@ bool Double::TryParse(std::string_view text, double& result) {
 
 bool Double::TryParse(std::string_view text, const CultureInfo& culture, double& result) {
     const NumberFormatInfo& info = culture.NumberFormat();
-    Scanned number;
+    // Reused, so that a keystroke's parse allocates nothing.
+    thread_local std::string digits;
+    digits.clear();
+    Scanned number{digits};
     if (ScanNumber(text, info, number)) {
         result = ToDouble(number);
         return true;

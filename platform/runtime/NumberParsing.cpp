@@ -8,7 +8,7 @@ bool OnlyNulsFrom(std::string_view text, std::size_t pos) {
     return text.find_first_not_of('\0', pos) == std::string_view::npos;
 }
 
-std::size_t MatchSymbol(std::string_view text, std::size_t pos, std::string_view symbol) {
+std::size_t MatchLongSymbol(std::string_view text, std::size_t pos, std::string_view symbol) {
     if (symbol.empty()) {
         return NoMatch;
     }

@@ -23,10 +23,19 @@ inline bool IsDigit(char32_t c) {
 // True when text from pos on holds nothing but NUL characters, which may follow a number.
 bool OnlyNulsFrom(std::string_view text, std::size_t pos);
 
+// MatchSymbol for a symbol of more than one byte.
+std::size_t MatchLongSymbol(std::string_view text, std::size_t pos, std::string_view symbol);
+
 // The end of symbol when text holds it at pos, else NoMatch. An empty symbol never matches. A
 // plain space in the text matches a no-break space (U+00A0, U+202F) in the symbol, since
 // nobody types those.
-std::size_t MatchSymbol(std::string_view text, std::size_t pos, std::string_view symbol);
+inline std::size_t MatchSymbol(std::string_view text, std::size_t pos, std::string_view symbol) {
+    if (symbol.size() == 1) {
+        // One byte is an ASCII character, which only matches itself.
+        return pos < text.size() && text[pos] == symbol[0] ? pos + 1 : NoMatch;
+    }
+    return MatchLongSymbol(text, pos, symbol);
+}
 
 // The end of a negative sign at pos: the culture's own, or a hyphen-minus where the culture's
 // sign is another minus character. NoMatch when there is none.

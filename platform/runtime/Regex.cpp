@@ -73,9 +73,10 @@ public:
 private:
     int Run(const pcre2_code* code, std::string_view input, pcre2_match_context* context) {
         const auto subject = reinterpret_cast<PCRE2_SPTR>(input.data());
-        int rc = pcre2_match(code, subject, input.size(), 0, 0, data_, context);
-        if (rc == PCRE2_ERROR_JIT_STACKLIMIT) {
-            // The interpreter keeps its backtracking on the heap and goes deeper.
+        int rc = pcre2_jit_match(code, subject, input.size(), 0, 0, data_, context);
+        if (rc == PCRE2_ERROR_JIT_BADOPTION || rc == PCRE2_ERROR_JIT_STACKLIMIT) {
+            // No JIT code for the pattern, or its stack ran out: the interpreter keeps its
+            // backtracking on the heap and goes deeper.
             rc = pcre2_match(code, subject, input.size(), 0, PCRE2_NO_JIT, data_, context);
         }
         return rc;
@@ -120,7 +121,6 @@ bool Regex::IsMatch(std::string_view input, std::string_view pattern, RegexOptio
             "Actual value was {}.",
             matchTimeout.ToString()));
     }
-    const auto start = SteadyClock::now();
     const CompiledRegex& compiled = CompiledRegex::Get(pattern, options);
     MatchResources& resources = ThreadResources();
     if (infinite) {
@@ -130,8 +130,9 @@ bool Regex::IsMatch(std::string_view input, std::string_view pattern, RegexOptio
     if (quick != PCRE2_ERROR_MATCHLIMIT) {
         return Verdict(quick);
     }
-    // A long or runaway match: run it again, watching the clock.
-    Watch watch{start + std::chrono::nanoseconds(matchTimeout.Ticks() * 100)};
+    // A long or runaway match: run it again, watching the clock. The clock starts only now, so
+    // that ordinary matches never read it; the quick attempt took well under a millisecond.
+    Watch watch{SteadyClock::now() + std::chrono::nanoseconds(matchTimeout.Ticks() * 100)};
     const int full = resources.Full(compiled.WithCallouts(), input, &watch);
     if (full == PCRE2_ERROR_CALLOUT) {
         throw RegexMatchTimeoutException(fmt::format(
