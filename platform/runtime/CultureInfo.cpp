@@ -47,7 +47,8 @@ std::optional<CanonicalName> Canonicalize(std::string_view requested) {
 }
 
 // Every culture ever built, under the names it was asked for and its canonical name. Entries
-// are never removed, so the references handed out stay valid.
+// are never removed, and the registry is never destroyed, so the references handed out stay
+// valid even for threads still running at exit.
 struct Registry {
     std::mutex mutex;
     std::map<std::string, const CultureInfo*, std::less<>> byKey;
@@ -55,7 +56,7 @@ struct Registry {
 };
 
 Registry& Cultures() {
-    static Registry registry;
+    static Registry& registry = *new Registry;
     return registry;
 }
 

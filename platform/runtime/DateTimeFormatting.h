@@ -13,8 +13,8 @@ namespace Runtime {
 // format is a standard letter (d D f F g G m M t T y Y s u; empty means G) or a custom pattern
 // (d dd ddd dddd, M..MMMM, y..yyyyy, h hh H HH m mm s ss, f.. and F.. up to seven, t tt,
 // ':' and '/' for the culture's separators, quoted text, backslash escapes, %x for a lone
-// letter). Throws FormatException for an unknown standard letter, an unclosed quote, a trailing
-// backslash or '%', or more than seven fraction digits.
+// letter; any other character stands for itself). Throws FormatException for an unknown standard
+// letter, an unclosed quote, a trailing backslash or '%', or more than seven fraction digits.
 std::string FormatDateTime(const DateTime& value, std::string_view format,
                            const CultureInfo& culture);
 // The same in the current culture.
