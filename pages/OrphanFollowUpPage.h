@@ -1,0 +1,32 @@
+#pragma once
+// The follow-up of the page that nothing opens: one step on to the summary.
+
+#include <memory>
+
+#include "platform/kit/Button.h"
+#include "platform/kit/ContentPage.h"
+#include "platform/kit/EventArgs.h"
+#include "platform/kit/Label.h"
+#include "platform/runtime/AsyncVoid.h"
+
+namespace Tallowbrook {
+
+class OrphanFollowUpPage : public Kit::ContentPage {
+    TB_OBJECT(OrphanFollowUpPage, Kit::ContentPage, "Tallowbrook.OrphanFollowUpPage")
+
+public:
+    // Loads the layout and looks up the named elements; throws what the load or a lookup throws.
+    OrphanFollowUpPage();
+
+    // Click: pushes a new SessionSummaryPage modally.
+    Runtime::AsyncVoid OnSummaryClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
+
+    // The named elements, in lookup order; set once by InitializeComponent.
+    std::shared_ptr<Kit::Label> CommonHeader;
+    std::shared_ptr<Kit::Button> OutcomeControl;
+
+private:
+    void InitializeComponent();
+};
+
+}  // namespace Tallowbrook

@@ -1,0 +1,32 @@
+#pragma once
+// The outcome page for run number 4: leads on to the general outcome page.
+
+#include <memory>
+
+#include "platform/kit/Button.h"
+#include "platform/kit/ContentPage.h"
+#include "platform/kit/EventArgs.h"
+#include "platform/kit/Label.h"
+#include "platform/runtime/AsyncVoid.h"
+
+namespace Tallowbrook {
+
+class ProgressOutcomePage4 : public Kit::ContentPage {
+    TB_OBJECT(ProgressOutcomePage4, Kit::ContentPage, "Tallowbrook.ProgressOutcomePage4")
+
+public:
+    // Loads the layout and looks up the named elements; throws what the load or a lookup throws.
+    ProgressOutcomePage4();
+
+    // Click: pushes a new ProgressOutcomePage0 modally.
+    Runtime::AsyncVoid OnNextClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
+
+    // The named elements, in lookup order; set once by InitializeComponent.
+    std::shared_ptr<Kit::Label> CommonHeader;
+    std::shared_ptr<Kit::Button> OutcomeControl;
+
+private:
+    void InitializeComponent();
+};
+
+}  // namespace Tallowbrook
