@@ -20,13 +20,6 @@ namespace {
 
 constexpr const char* StandardInputName = "<stdin>";
 
-int RunApp(Driver& driver, const std::function<int(std::vector<std::string>)>& entry) {
-    Ios::ApplicationHost::Install(&driver);
-    const int status = entry({});
-    Ios::ApplicationHost::Install(nullptr);
-    return status;
-}
-
 }  // namespace
 
 int Main(int argc, char** argv, std::function<int(std::vector<std::string>)> entry) {
@@ -40,22 +33,25 @@ int Main(int argc, char** argv, std::function<int(std::vector<std::string>)> ent
     } else {
         Runtime::Clock::SetCurrent(std::make_shared<Runtime::RealClock>());
     }
+    std::ifstream scriptFile;
+    std::unique_ptr<Driver> driver;
     if (options.Script && *options.Script != "-") {
-        std::ifstream script(*options.Script);
-        if (!script) {
+        scriptFile.open(*options.Script);
+        if (!scriptFile) {
             std::cerr << "tallowbrook: cannot open script '" << EscapeControls(*options.Script)
                       << "': " << std::strerror(errno) << '\n';
             return 2;
         }
-        Driver driver(script, *options.Script, std::cout, std::cerr);
-        return RunApp(driver, entry);
+        driver = std::make_unique<Driver>(scriptFile, *options.Script, std::cout, std::cerr);
+    } else if (!options.Script && isatty(STDIN_FILENO) != 0) {
+        driver = std::make_unique<Driver>(STDIN_FILENO, std::cout, std::cerr);
+    } else {
+        driver = std::make_unique<Driver>(std::cin, StandardInputName, std::cout, std::cerr);
     }
-    if (!options.Script && isatty(STDIN_FILENO) != 0) {
-        Driver driver(STDIN_FILENO, std::cout, std::cerr);
-        return RunApp(driver, entry);
-    }
-    Driver driver(std::cin, StandardInputName, std::cout, std::cerr);
-    return RunApp(driver, entry);
+    Ios::ApplicationHost::Install(driver.get());
+    const int status = entry({});
+    Ios::ApplicationHost::Install(nullptr);
+    return status;
 }
 
 }  // namespace Frontend

@@ -30,7 +30,7 @@ void ScreenWatcher::Subscribe(const std::shared_ptr<Kit::Element>& element) {
         if (auto items = list->ItemsSource()) {
             items->CollectionChanged.Add(
                 CollectionHandler::Bind<&ScreenWatcher::OnCollectionChanged>(this));
-            collections_.push_back(std::move(items));
+            collections_.push_back(items);
         }
     }
     for (const auto& child : element->LogicalChildren()) {

@@ -17,8 +17,8 @@ std::string scriptPath;
 std::string TempFile(const std::string& stem, const std::string& content) {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
     // The process id keeps runs from other build directories apart.
-    const std::string path = testing::TempDir() + "tallowbrook_" + std::to_string(getpid()) + "_" +
-                             test->test_suite_name() + "_" + test->name() + "_" + stem;
+    std::string path = testing::TempDir() + "tallowbrook_" + std::to_string(getpid()) + "_" +
+                       test->test_suite_name() + "_" + test->name() + "_" + stem;
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
@@ -41,6 +41,7 @@ void RunChild(const std::vector<std::string>& args, const std::string& in, const
         _exit(126);
     }
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));
     }

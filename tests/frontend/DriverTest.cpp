@@ -120,7 +120,7 @@ TEST(DriverTest, AnExceptionOfTheAppReachesTheLoopsHandler) {
     TestScreen screen;
     std::string caught;
     auto previous =
-        Runtime::RunLoop::Main().SetUnhandledExceptionHandler([&](std::exception_ptr error) {
+        Runtime::RunLoop::Main().SetUnhandledExceptionHandler([&](const std::exception_ptr& error) {
             try {
                 std::rethrow_exception(error);
             } catch (const std::exception& exception) {

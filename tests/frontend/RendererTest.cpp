@@ -39,7 +39,7 @@ TEST(RendererTest, NoShownTextReachesTheTerminalAsAControlCharacter) {
 
 struct ColourCase {
     Runtime::Color Color;
-    const char* Name;
+    const char* Name = "";
 };
 
 TEST(ControlTextTest, ColoursShowByTheirPaletteName) {
