@@ -18,7 +18,8 @@ public:
     // Loads the layout and looks up the named elements; throws what the load or a lookup throws.
     PostSummaryPage();
 
-    // Click: pushes a new PreProgressPage modally.
+    // Click: pushes a new PreProgressPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnNextClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
 
     // The named elements, in lookup order; set once by InitializeComponent.

@@ -18,11 +18,14 @@ public:
     // Loads the layout and looks up the named elements; throws what the load or a lookup throws.
     ProgressOutcomePage0();
 
-    // Click: pushes a new ResourceTextListPage modally.
+    // Click: pushes a new ResourceTextListPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnTextListClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
-    // Click: pushes a new TimedProgressPage modally.
+    // Click: pushes a new TimedProgressPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnProgressClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
-    // Click: pushes a new SessionSummaryPage modally.
+    // Click: pushes a new SessionSummaryPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnSummaryClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
 
     // The named elements, in lookup order; set once by InitializeComponent.

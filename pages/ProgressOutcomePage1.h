@@ -18,9 +18,11 @@ public:
     // Loads the layout and looks up the named elements; throws what the load or a lookup throws.
     ProgressOutcomePage1();
 
-    // Click: pushes a new TimedProgressPage modally.
+    // Click: pushes a new TimedProgressPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnProgressClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
-    // Click: resets the session, then pushes a new SessionSummaryPage modally.
+    // Click: resets the session, then pushes a new SessionSummaryPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnFinishClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
 
     // The named elements, in lookup order; set once by InitializeComponent.

@@ -28,9 +28,11 @@ public:
     // service throws (NullReferenceException when no service is registered).
     ResourceTextListPage();
 
-    // Click: pushes a new StartPage modally.
+    // Click: pushes a new StartPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnStartClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
-    // Click: pushes a new StartPage modally.
+    // Click: pushes a new StartPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnSecondStartClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
 
     // The assembly that defines the page, whose text it lists: the app's own unless another was

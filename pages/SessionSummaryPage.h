@@ -26,9 +26,11 @@ public:
     // what the load, a lookup or the formatting throws.
     SessionSummaryPage();
 
-    // Click: pushes a new PostSummaryPage modally.
+    // Click: pushes a new PostSummaryPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnNextClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
-    // Click: pushes a new StartPage modally.
+    // Click: pushes a new StartPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnStartClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
 
     // The named elements, in lookup order; set once by InitializeComponent.

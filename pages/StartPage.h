@@ -24,9 +24,11 @@ public:
     // the platform's launch state; throws only what the load or a lookup throws.
     StartPage();
 
-    // Click: pushes a new ResourceTextListPage modally.
+    // Click: pushes a new ResourceTextListPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnTextListClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
-    // Click: pushes a new PreSummaryPage modally.
+    // Click: pushes a new PreSummaryPage modally;
+    // a failure is raised on the main loop.
     Runtime::AsyncVoid OnNextClicked(const Runtime::Object& sender, const Kit::EventArgs& e);
 
     // The named elements, in lookup order; set once by InitializeComponent.
