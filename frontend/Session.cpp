@@ -9,6 +9,7 @@
 #include "frontend/AppScreen.h"
 #include "frontend/ControlText.h"
 #include "frontend/Renderer.h"
+#include "frontend/TerminalText.h"
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/RunLoop.h"
 #include "platform/runtime/TimerQueue.h"
@@ -76,7 +77,7 @@ void Session::Show() {
 
 void Session::Stack() {
     for (const auto& page : PageStack()) {
-        out_ << ClassNameOf(*page) << '\n';
+        out_ << EscapeControls(ClassNameOf(*page)) << '\n';
     }
     out_.flush();
 }
