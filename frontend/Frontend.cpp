@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -36,8 +37,13 @@ int Main(int argc, char** argv, std::function<int(std::vector<std::string>)> ent
     std::ifstream scriptFile;
     std::unique_ptr<Driver> driver;
     if (options.Script && *options.Script != "-") {
-        scriptFile.open(*options.Script);
-        if (!scriptFile) {
+        std::error_code error;
+        if (std::filesystem::is_directory(*options.Script, error)) {
+            errno = EISDIR;
+        } else {
+            scriptFile.open(*options.Script);
+        }
+        if (!scriptFile.is_open()) {
             std::cerr << "tallowbrook: cannot open script '" << EscapeControls(*options.Script)
                       << "': " << std::strerror(errno) << '\n';
             return 2;

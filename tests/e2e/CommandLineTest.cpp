@@ -30,8 +30,11 @@ TEST(CommandLineTest, VersionPrintsTheProgramAndItsVersion) {
 }
 
 TEST(CommandLineTest, ABadOptionIsAUsageError) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--clock", "sideways"}, {"--frobnicate"}, {"--script", "/no/such/script.tb"}}) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--clock", "sideways"},
+                                               {"--frobnicate"},
+                                               {"--script", "/no/such/script.tb"},
+                                               {"--script", testing::TempDir()}}) {
         const auto run = RunProgram(args);
         EXPECT_EQ(run.Status, 2) << args.front();
         EXPECT_EQ(run.Out, "");
