@@ -13,8 +13,11 @@
 
 namespace Ios {
 
-int UIApplicationMain(std::vector<std::string> /*args*/, const char* principalClassName,
-                      const std::string& delegateClassName) {
+// The command line is handed over whole, as the platform's entry takes it; the front end has read
+// its own options already, and nothing of the application reads the rest.
+int UIApplicationMain(
+    std::vector<std::string> /*args*/,  // NOLINT(performance-unnecessary-value-param)
+    const char* principalClassName, const std::string& delegateClassName) {
     if (principalClassName != nullptr && std::string_view(principalClassName) != "UIApplication") {
         throw Runtime::ArgumentException("No application class is registered as '" +
                                          std::string(principalClassName) + "'.");
