@@ -14,15 +14,23 @@
 namespace Tallowbrook {
 
 void RegisterBehaviourTypes(Kit::TypeRegistry& registry) {
-    registry.Class<RegexValidationBehavior>("RegexValidationBehavior");
-    registry.Class<NumberValidationBehavior>("NumberValidationBehavior");
+    registry.Class<RegexValidationBehavior>("RegexValidationBehavior")
+        .Bindable({RegexValidationBehavior::IsValidProperty});
+    registry.Class<NumberValidationBehavior>("NumberValidationBehavior")
+        .Bindable({NumberValidationBehavior::IsValidProperty});
     registry.Class<IntegerValidationBehavior>("IntegerValidationBehavior");
     registry.Class<PatternValidationBehavior>("PatternValidationBehavior");
     registry.Class<DateRangeValidationBehavior>("DateRangeValidationBehavior");
-    registry.Class<MaxLengthAtLimitBehavior>("MaxLengthAtLimitBehavior");
-    registry.Class<MaxLengthOverLimitBehavior>("MaxLengthOverLimitBehavior");
-    registry.Class<PickerSelectionBehavior>("PickerSelectionBehavior");
-    registry.Class<TapSelectionGroupBehavior>("TapSelectionGroupBehavior");
+    registry.Class<MaxLengthAtLimitBehavior>("MaxLengthAtLimitBehavior")
+        .Bindable({MaxLengthAtLimitBehavior::MaxLengthProperty});
+    registry.Class<MaxLengthOverLimitBehavior>("MaxLengthOverLimitBehavior")
+        .Bindable({MaxLengthOverLimitBehavior::MaxLengthProperty});
+    registry.Class<PickerSelectionBehavior>("PickerSelectionBehavior")
+        .Bindable({PickerSelectionBehavior::SelectedTextProperty});
+    registry.Class<TapSelectionGroupBehavior>("TapSelectionGroupBehavior")
+        .Bindable({TapSelectionGroupBehavior::GroupNameProperty,
+                   TapSelectionGroupBehavior::SelectedPositionProperty,
+                   TapSelectionGroupBehavior::IsSelectedProperty});
 }
 
 }  // namespace Tallowbrook
