@@ -20,10 +20,10 @@ install_missing() {
     fi
 }
 
-build() {  # preset [extra cmake args...]
+build() {  # preset [targets...]
     local preset=$1; shift
-    cmake --preset "$preset" ${CI:+-DTB_WERROR=ON} "$@" >/dev/null
-    cmake --build --preset "$preset"
+    cmake --preset "$preset" ${CI:+-DTB_WERROR=ON} >/dev/null
+    cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
 cmd=${1:-run}
@@ -31,7 +31,7 @@ shift || true
 case "$cmd" in
     run)
         install_missing
-        build release >&2
+        build release tallowbrook >&2
         exec ./build/release/tallowbrook "$@" ;;
     test)
         install_missing
