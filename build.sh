@@ -23,7 +23,11 @@ install_missing() {
 build() {  # preset [targets...]
     local preset=$1; shift
     cmake --preset "$preset" ${CI:+-DTB_WERROR=ON} >/dev/null
-    cmake --build --preset "$preset" ${1:+--target "$@"}
+    if (($#)); then
+        cmake --build --preset "$preset" --target "$@"
+    else
+        cmake --build --preset "$preset"
+    fi
 }
 
 cmd=${1:-run}

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "platform/kit/BindableObject.h"
 #include "platform/kit/ClassInfo.h"
 #include "platform/runtime/Event.h"
 
@@ -69,8 +70,15 @@ P FromObject(const Runtime::Object& value) {
         return value.AsText();
     } else if constexpr (IsSharedPtr<P>::value) {
         using X = typename P::element_type;
-        if constexpr (std::is_base_of_v<Runtime::ObjectBase, X>) {
-            return value.As<X>();
+        if constexpr (HasClassType<X>::value) {
+            // The run-time type says what the object is, more cheaply than a dynamic_cast.
+            std::shared_ptr<Runtime::ObjectBase> object = value.As<Runtime::ObjectBase>();
+            if (object && !X::ClassType().IsAssignableFrom(object->GetType())) {
+                throw Runtime::InvalidCastException("Unable to cast object of type '" +
+                                                    object->GetType().Name() + "' to type '" +
+                                                    X::ClassType().Name() + "'.");
+            }
+            return std::static_pointer_cast<X>(std::move(object));
         } else {  // an interface that objects implement beside ObjectBase
             auto object = value.As<Runtime::ObjectBase>();
             auto cast = std::dynamic_pointer_cast<X>(object);
@@ -160,6 +168,7 @@ public:
     // name them here, so that the linker keeps that file.
     ClassBuilder& Bindable(
         std::initializer_list<std::reference_wrapper<const BindableProperty>> properties) {
+        static_assert(std::is_base_of_v<BindableObject, C>, "only bindable objects have them");
         for (const BindableProperty& property : properties) {
             info_->AddMember(property.PropertyName(),
                              ClassInfo::Member(ClassInfo::MemberKind::BindableProperty,

@@ -33,6 +33,8 @@ using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
 class ClassInfo {
 public:
     using Factory = std::shared_ptr<Runtime::ObjectBase> (*)();
+    // A markup extension's value; may throw.
+    using Provider = Runtime::Object (*)(Runtime::ObjectBase& extension);
     // Writes value into a property of target, or adds it to a collection of target. Throws
     // InvalidCastException or NullReferenceException when the value does not fit.
     using Setter = std::function<void(Runtime::ObjectBase& target, const Runtime::Object& value)>;
@@ -77,6 +79,10 @@ public:
     std::shared_ptr<Runtime::ObjectBase> Create() const {
         return factory_ != nullptr ? factory_() : nullptr;
     }
+    // True when instances are markup extensions, which give a value in their place.
+    bool IsMarkupExtension() const { return provider_ != nullptr; }
+    // The value of extension, an instance of this class. May throw.
+    Runtime::Object Provide(Runtime::ObjectBase& extension) const { return provider_(extension); }
     // True for a generic class named without its argument; its instances come from Instance.
     bool IsGeneric() const { return !instances_.empty(); }
     // The instance of a generic class for argument; nullptr when it was not registered.
@@ -94,6 +100,7 @@ public:
     // Declarations, used by ClassBuilder and TypeRegistry. Each throws ArgumentException when
     // the name is already declared on this class.
     void SetContent(std::string_view name) { content_ = name; }
+    void SetProvider(Provider provider) { provider_ = provider; }
     void AddMember(std::string_view name, Member member);
     void AddHandler(std::string_view name, Handler handler);
     void AddInstance(const Runtime::Type& argument, ClassInfo& instance);
@@ -104,6 +111,7 @@ private:
     std::string name_;
     const Runtime::Type* type_;
     Factory factory_;
+    Provider provider_ = nullptr;
     const Runtime::Type* typeArgument_;
     const ClassInfo* base_ = nullptr;
     std::string content_;

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "platform/kit/IMarkupExtension.h"
 #include "platform/kit/TextValueReader.h"
 
 namespace Kit {
@@ -79,15 +78,19 @@ void LayoutBuilder::BuildRoot(pugi::xml_node root, const Runtime::Type& ownerCla
              fmt::format("x:Class \"{}\" is not the class being loaded, {}", declared.value(),
                          ownerClass.Name()));
     }
-    Populate(*owner_, nullptr, *ownerInfo_, root);
+    Populate(*owner_, nullptr, *ownerInfo_, root, name);
 }
 
 Runtime::Object LayoutBuilder::BuildElement(pugi::xml_node node) {
     const std::string_view name = node.name();
     MarkupSyntax markup;
-    if (ElementMarkup(node, markup)) {
+    if (ElementMarkup(node, name, markup)) {
         return Evaluate(markup, name);
     }
+    return BuildObject(node, name);
+}
+
+Runtime::Object LayoutBuilder::BuildObject(pugi::xml_node node, std::string_view name) {
     if (name.starts_with("x:")) {
         return BuildPrimitive(node, name);
     }
@@ -98,9 +101,9 @@ Runtime::Object LayoutBuilder::BuildElement(pugi::xml_node node) {
     } catch (const Runtime::Exception& e) {
         Rethrow(e, name, fmt::format("creating a {}", name));
     }
-    Populate(*object, object, info, node);
-    if (dynamic_cast<IMarkupExtension*>(object.get()) != nullptr) {
-        return Provide(*object, name);
+    Populate(*object, object, info, node, name);
+    if (info.IsMarkupExtension()) {
+        return Provide(info, *object, name);
     }
     return object;
 }
@@ -118,8 +121,8 @@ const ClassInfo& LayoutBuilder::ClassOf(pugi::xml_node node, std::string_view na
     if (info == nullptr) {
         Fail(LayoutError::UnknownClass, name, fmt::format("unknown class \"{}\"", name));
     }
-    const pugi::xml_attribute arguments = node.attribute("x:TypeArguments");
     if (info->IsGeneric()) {
+        const pugi::xml_attribute arguments = node.attribute("x:TypeArguments");
         if (!arguments) {
             Fail(LayoutError::BadStructure, name, fmt::format("{} needs x:TypeArguments", name));
         }
@@ -131,9 +134,6 @@ const ClassInfo& LayoutBuilder::ClassOf(pugi::xml_node node, std::string_view na
                              arguments.value()));
         }
         info = instance;
-    } else if (arguments) {
-        Fail(LayoutError::BadStructure, arguments.name(),
-             fmt::format("{} takes no type arguments", name));
     }
     if (!info->IsCreatable()) {
         Fail(LayoutError::BadStructure, name, fmt::format("a {} cannot be created", name));
@@ -143,56 +143,69 @@ const ClassInfo& LayoutBuilder::ClassOf(pugi::xml_node node, std::string_view na
 
 void LayoutBuilder::Populate(Runtime::ObjectBase& object,
                              const std::shared_ptr<Runtime::ObjectBase>& shared,
-                             const ClassInfo& info, pugi::xml_node node) {
+                             const ClassInfo& info, pugi::xml_node node, std::string_view name) {
     const std::string_view outerPlace = place_;
-    place_ = node.name();
+    place_ = name;
     const std::size_t outerScopes = scopes_.size();
-    // The name first, so that references to this element resolve from here on; then the
-    // resources, which the attributes may use.
-    if (const pugi::xml_attribute name = node.attribute("x:Name")) {
-        if (!shared) {
-            Fail(LayoutError::BadStructure, name.name(), "the root element cannot have x:Name");
+    // Resources first, as the attributes may use them; they lead the children by convention.
+    pugi::xml_node child = node.first_child();
+    for (; child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) {
+            if (IsText(child)) {
+                break;
+            }
+            continue;
         }
-        if (names_->FindByName(name.value())) {
-            Fail(LayoutError::BadStructure, name.value(),
-                 fmt::format("the name \"{}\" is already used", name.value()));
+        const std::string_view childName = child.name();
+        if (!IsResourcesElement(childName)) {
+            break;
         }
-        names_->RegisterName(name.value(), shared);
-    }
-    for (const pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element && IsResourcesElement(child.name())) {
-            SetPropertyElement(object, info, child);
-        }
+        SetPropertyElement(object, info, child, childName);
     }
     for (const pugi::xml_attribute attribute : node.attributes()) {
-        SetAttribute(object, info, attribute);
+        if (std::string_view(attribute.name()) == "x:Name") {
+            Register(shared, attribute);
+        } else {
+            SetAttribute(object, info, attribute);
+        }
     }
     const ClassInfo::Member* content = nullptr;
     std::string_view contentName;
     int contentCount = 0;
-    for (const pugi::xml_node child : node.children()) {
+    for (; child; child = child.next_sibling()) {
         const bool isElement = child.type() == pugi::node_element;
-        if (isElement && IsPropertyElement(child.name())) {
-            if (!IsResourcesElement(child.name())) {
-                SetPropertyElement(object, info, child);
-            }
+        if (!isElement && !IsText(child)) {
             continue;
         }
-        if (!isElement && !IsText(child)) {
+        const std::string_view where = isElement ? child.name() : child.value();
+        if (isElement && IsPropertyElement(where)) {
+            SetPropertyElement(object, info, child, where);
             continue;
         }
         if (content == nullptr) {
             contentName = info.ContentName();
             content = contentName.empty() ? nullptr : info.FindMember(contentName);
             if (content == nullptr) {
-                Fail(LayoutError::BadStructure, isElement ? child.name() : child.value(),
+                Fail(LayoutError::BadStructure, where,
                      fmt::format("{} takes no content", DisplayName(info)));
             }
         }
-        SetChild(object, *content, contentName, child, contentCount);
+        SetChild(object, *content, contentName, child, where, contentCount);
     }
     scopes_.resize(outerScopes);
     place_ = outerPlace;
+}
+
+void LayoutBuilder::Register(const std::shared_ptr<Runtime::ObjectBase>& element,
+                             pugi::xml_attribute name) {
+    if (!element) {
+        Fail(LayoutError::BadStructure, name.name(), "the root element cannot have x:Name");
+    }
+    if (names_->FindByName(name.value())) {
+        Fail(LayoutError::BadStructure, name.value(),
+             fmt::format("the name \"{}\" is already used", name.value()));
+    }
+    names_->RegisterName(name.value(), element);
 }
 
 void LayoutBuilder::SetAttribute(Runtime::ObjectBase& object, const ClassInfo& info,
@@ -203,7 +216,11 @@ void LayoutBuilder::SetAttribute(Runtime::ObjectBase& object, const ClassInfo& i
         return;
     }
     if (name.starts_with("x:")) {
-        if (name == "x:Name" || name == "x:Key" || name == "x:TypeArguments" || name == "x:Class") {
+        if (name == "x:TypeArguments" && info.TypeArgument() == nullptr) {
+            Fail(LayoutError::BadStructure, name,
+                 fmt::format("{} takes no type arguments", DisplayName(info)));
+        }
+        if (name == "x:Key" || name == "x:TypeArguments" || name == "x:Class") {
             return;
         }
         Fail(LayoutError::UnknownProperty, name, fmt::format("unknown directive \"{}\"", name));
@@ -226,8 +243,7 @@ void LayoutBuilder::SetAttribute(Runtime::ObjectBase& object, const ClassInfo& i
 }
 
 void LayoutBuilder::SetPropertyElement(Runtime::ObjectBase& object, const ClassInfo& info,
-                                       pugi::xml_node node) {
-    const std::string_view name = node.name();
+                                       pugi::xml_node node, std::string_view name) {
     const std::string_view local = LocalName(name);
     const std::size_t dot = local.find('.');
     const std::string_view className = local.substr(0, dot);
@@ -251,16 +267,18 @@ void LayoutBuilder::SetPropertyElement(Runtime::ObjectBase& object, const ClassI
     }
     int count = 0;
     for (const pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element || IsText(child)) {
-            SetChild(object, *member, memberName, child, count);
+        if (child.type() == pugi::node_element) {
+            SetChild(object, *member, memberName, child, child.name(), count);
+        } else if (IsText(child)) {
+            SetChild(object, *member, memberName, child, child.value(), count);
         }
     }
 }
 
 void LayoutBuilder::SetChild(Runtime::ObjectBase& object, const ClassInfo::Member& member,
-                             std::string_view memberName, pugi::xml_node child, int& count) {
+                             std::string_view memberName, pugi::xml_node child,
+                             std::string_view where, int& count) {
     const bool isElement = child.type() == pugi::node_element;
-    const std::string_view where = isElement ? child.name() : child.value();
     if (member.ValueType == nullptr) {
         Fail(LayoutError::BadStructure, where, fmt::format("{} cannot take a value", memberName));
     }
@@ -270,10 +288,10 @@ void LayoutBuilder::SetChild(Runtime::ObjectBase& object, const ClassInfo::Membe
     MarkupSyntax markup;
     if (!isElement) {
         Assign(object, member, memberName, ReadText(where, *member.ValueType, where), where);
-    } else if (ElementMarkup(child, markup)) {
+    } else if (ElementMarkup(child, where, markup)) {
         SetMarkup(object, member, memberName, markup, where);
     } else {
-        Assign(object, member, memberName, BuildElement(child), where);
+        Assign(object, member, memberName, BuildObject(child, where), where);
     }
 }
 
@@ -281,7 +299,7 @@ void LayoutBuilder::FillResources(Runtime::ObjectBase& object, const ClassInfo::
                                   pugi::xml_node node) {
     ResourceDictionary* dictionary = nullptr;
     if (member == nullptr) {
-        dictionary = &ownDictionaries_.emplace_back();
+        dictionary = &ownDictionaries_.emplace_front();
     } else if (member->Kind == ClassInfo::MemberKind::Resources) {
         dictionary = &member->ResourcesOf(object);
     } else {
@@ -337,7 +355,8 @@ void LayoutBuilder::Assign(Runtime::ObjectBase& object, const ClassInfo::Member&
     try {
         switch (member.Kind) {
             case ClassInfo::MemberKind::BindableProperty:
-                dynamic_cast<BindableObject&>(object).SetValue(*member.Bindable, std::move(value));
+                // Only bindable objects have bindable properties.
+                static_cast<BindableObject&>(object).SetValue(*member.Bindable, std::move(value));
                 return;
             case ClassInfo::MemberKind::Property:
             case ClassInfo::MemberKind::Collection:

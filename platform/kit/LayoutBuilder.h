@@ -3,7 +3,7 @@
 // elements, evaluates markup extensions, and turns every failure into a LayoutLoadException at
 // its place in the text. Used by LayoutLoader; lives for one load.
 
-#include <deque>
+#include <forward_list>
 #include <memory>
 #include <pugixml.hpp>
 #include <string>
@@ -43,19 +43,25 @@ private:
 
     // Elements (LayoutBuilder.cpp).
     void BuildRoot(pugi::xml_node root, const Runtime::Type& ownerClass);
+    // An element's value: a markup extension element's, or BuildObject's.
     Runtime::Object BuildElement(pugi::xml_node node);
+    // The object that an element of a class describes, or the value it provides.
+    Runtime::Object BuildObject(pugi::xml_node node, std::string_view name);
     Runtime::Object BuildPrimitive(pugi::xml_node node, std::string_view typeName);
     const ClassInfo& ClassOf(pugi::xml_node node, std::string_view name);
     void Populate(Runtime::ObjectBase& object, const std::shared_ptr<Runtime::ObjectBase>& shared,
-                  const ClassInfo& info, pugi::xml_node node);
+                  const ClassInfo& info, pugi::xml_node node, std::string_view name);
+    void Register(const std::shared_ptr<Runtime::ObjectBase>& element, pugi::xml_attribute name);
     void SetAttribute(Runtime::ObjectBase& object, const ClassInfo& info,
                       pugi::xml_attribute attribute);
-    void SetPropertyElement(Runtime::ObjectBase& object, const ClassInfo& info,
-                            pugi::xml_node node);
+    void SetPropertyElement(Runtime::ObjectBase& object, const ClassInfo& info, pugi::xml_node node,
+                            std::string_view name);
     // Gives member one child of its element (or of its property element): an element, a
-    // markup extension element or text. count counts the values given so far.
+    // markup extension element or text; where is its name or its text. count counts the
+    // values given so far.
     void SetChild(Runtime::ObjectBase& object, const ClassInfo::Member& member,
-                  std::string_view memberName, pugi::xml_node child, int& count);
+                  std::string_view memberName, pugi::xml_node child, std::string_view where,
+                  int& count);
     void FillResources(Runtime::ObjectBase& object, const ClassInfo::Member* member,
                        pugi::xml_node node);
     void FillDictionary(ResourceDictionary& dictionary, pugi::xml_node node);
@@ -70,7 +76,7 @@ private:
     void SetMarkup(Runtime::ObjectBase& object, const ClassInfo::Member& member,
                    std::string_view memberName, const MarkupSyntax& markup, std::string_view where);
     MarkupSyntax ParseMarkup(std::string_view text);
-    bool ElementMarkup(pugi::xml_node node, MarkupSyntax& markup);
+    bool ElementMarkup(pugi::xml_node node, std::string_view name, MarkupSyntax& markup);
     Runtime::Object Evaluate(const MarkupSyntax& markup, std::string_view where);
     Runtime::Object ValueOf(std::string_view text, const Runtime::Type& type);
     std::shared_ptr<Kit::Binding> MakeBinding(const MarkupSyntax& markup,
@@ -82,9 +88,10 @@ private:
     Runtime::Object Reference(std::string_view name, std::string_view where);
     Runtime::Object TypeOf(std::string_view name, std::string_view where);
     Runtime::Object Extension(const MarkupSyntax& markup, std::string_view where);
-    Runtime::Object Provide(Runtime::ObjectBase& extension, std::string_view where);
-    // x:Reference of a name not registered yet: its name, else empty.
-    std::string_view ForwardName(std::string_view text);
+    Runtime::Object Provide(const ClassInfo& info, Runtime::ObjectBase& extension,
+                            std::string_view where);
+    // The name that markup, an x:Reference, names when no element has it yet; else empty.
+    std::string_view ForwardName(const MarkupSyntax& markup);
     void ResolveForwards();
 
     // Errors.
@@ -104,7 +111,7 @@ private:
     // Dictionaries in reach of the element being built, innermost last.
     std::vector<const ResourceDictionary*> scopes_;
     // Dictionaries of elements that declare none of their own; needed only while loading.
-    std::deque<ResourceDictionary> ownDictionaries_;
+    std::forward_list<ResourceDictionary> ownDictionaries_;
     std::vector<Forward> forwards_;
     // The element being built: the place of an error that has no better one.
     std::string_view place_;

@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "platform/kit/Application.h"
-#include "platform/kit/IMarkupExtension.h"
 #include "platform/kit/IValueConverter.h"
 #include "platform/kit/LayoutBuilder.h"
 #include "platform/kit/RelativeSource.h"
@@ -44,8 +44,8 @@ MarkupSyntax LayoutBuilder::ParseMarkup(std::string_view text) {
     return markup;
 }
 
-bool LayoutBuilder::ElementMarkup(pugi::xml_node node, MarkupSyntax& markup) {
-    const std::string_view name = node.name();
+bool LayoutBuilder::ElementMarkup(pugi::xml_node node, std::string_view name,
+                                  MarkupSyntax& markup) {
     if (!IsBuiltIn(KindOf(name))) {
         return false;
     }
@@ -75,13 +75,9 @@ void LayoutBuilder::SetMarkup(Runtime::ObjectBase& object, const ClassInfo::Memb
         }
         return;
     }
-    if (kind == "x:Reference") {
-        bool found = false;
-        const std::string_view name = markup.Find("Name", 0, found);
-        if (found && !names_->FindByName(name)) {
-            forwards_.push_back({&object, &member, memberName, nullptr, name});
-            return;
-        }
+    if (const std::string_view name = ForwardName(markup); !name.empty()) {
+        forwards_.push_back({&object, &member, memberName, nullptr, name});
+        return;
     }
     Runtime::Object value = Evaluate(markup, where);
     if (member.ValueType != nullptr && value.Is<std::string>() &&
@@ -169,11 +165,14 @@ std::shared_ptr<Binding> LayoutBuilder::MakeBinding(const MarkupSyntax& markup,
         } else if (name == "ConverterParameter") {
             binding->SetConverterParameter(
                 ValueOf(argument.Value, Runtime::ObjectBase::ClassType()));
-        } else if (name == "Source") {
-            forwardName = ForwardName(argument.Value);
+        } else if (name == "Source" && MarkupSyntax::IsMarkup(argument.Value)) {
+            const MarkupSyntax source = ParseMarkup(argument.Value);
+            forwardName = ForwardName(source);
             if (forwardName.empty()) {
-                binding->SetSource(ValueOf(argument.Value, Runtime::ObjectBase::ClassType()));
+                binding->SetSource(Evaluate(source, argument.Value));
             }
+        } else if (name == "Source") {
+            binding->SetSource(std::string(MarkupSyntax::Literal(argument.Value)));
         } else {
             Fail(LayoutError::UnknownProperty, name,
                  fmt::format("Binding has no property \"{}\"", name));
@@ -235,12 +234,22 @@ Runtime::Object LayoutBuilder::Extension(const MarkupSyntax& markup, std::string
     const std::string_view name = markup.Name();
     const std::string_view kind = KindOf(name);
     // {app:EmbeddedImage} names the class EmbeddedImageExtension, or else EmbeddedImage.
-    const ClassInfo* info = registry_.FindClass(std::string(kind) + "Extension");
+    constexpr std::string_view suffix = "Extension";
+    std::array<char, 64> buffer;
+    const ClassInfo* info = nullptr;
+    if (kind.size() + suffix.size() <= buffer.size()) {
+        std::copy(suffix.begin(), suffix.end(), std::copy(kind.begin(), kind.end(), buffer.data()));
+        info = registry_.FindClass(std::string_view(buffer.data(), kind.size() + suffix.size()));
+    }
     if (info == nullptr) {
         info = registry_.FindClass(kind);
     }
-    if (info == nullptr || !info->IsCreatable()) {
+    if (info == nullptr) {
         Fail(LayoutError::UnknownClass, name, fmt::format("unknown markup extension \"{}\"", name));
+    }
+    if (!info->IsCreatable() || !info->IsMarkupExtension()) {
+        Fail(LayoutError::BadValue, name,
+             fmt::format("{} is not a markup extension", info->Name()));
     }
     std::shared_ptr<Runtime::ObjectBase> extension;
     try {
@@ -267,33 +276,25 @@ Runtime::Object LayoutBuilder::Extension(const MarkupSyntax& markup, std::string
         Assign(*extension, *member, memberName, ValueOf(argument.Value, *member->ValueType),
                argument.Value);
     }
-    return Provide(*extension, where);
+    return Provide(*info, *extension, where);
 }
 
-Runtime::Object LayoutBuilder::Provide(Runtime::ObjectBase& extension, std::string_view where) {
-    auto* markup = dynamic_cast<IMarkupExtension*>(&extension);
-    if (markup == nullptr) {
-        Fail(LayoutError::BadValue, where,
-             fmt::format("{} is not a markup extension", extension.GetType().Name()));
-    }
+Runtime::Object LayoutBuilder::Provide(const ClassInfo& info, Runtime::ObjectBase& extension,
+                                       std::string_view where) {
     try {
-        return markup->ProvideValue(nullptr);
+        return info.Provide(extension);
     } catch (const Runtime::Exception& e) {
-        Rethrow(e, where, fmt::format("providing the value of {}", extension.GetType().Name()));
+        Rethrow(e, where, fmt::format("providing the value of {}", info.Name()));
     }
 }
 
-std::string_view LayoutBuilder::ForwardName(std::string_view text) {
-    if (!MarkupSyntax::IsMarkup(text)) {
+std::string_view LayoutBuilder::ForwardName(const MarkupSyntax& markup) {
+    if (KindOf(markup.Name()) != "x:Reference") {
         return {};
     }
-    const MarkupSyntax markup = ParseMarkup(text);
     bool found = false;
     const std::string_view name = markup.Find("Name", 0, found);
-    if (KindOf(markup.Name()) != "x:Reference" || !found || names_->FindByName(name)) {
-        return {};
-    }
-    return name;
+    return found && !names_->FindByName(name) ? name : std::string_view();
 }
 
 void LayoutBuilder::ResolveForwards() {

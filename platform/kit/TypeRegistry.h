@@ -14,6 +14,7 @@
 
 #include "platform/kit/ClassBuilder.h"
 #include "platform/kit/ClassInfo.h"
+#include "platform/kit/IMarkupExtension.h"
 #include "platform/runtime/Color.h"
 
 namespace Kit {
@@ -39,7 +40,9 @@ public:
     template <class C>
     ClassBuilder<C> Class(std::string_view name) {
         static_assert(std::is_base_of_v<Runtime::ObjectBase, C>, "layout classes are objects");
-        return ClassBuilder<C>(Add(name, C::ClassType(), FactoryOf<C>()));
+        ClassInfo& info = Add(name, C::ClassType(), FactoryOf<C>());
+        info.SetProvider(ProviderOf<C>());
+        return ClassBuilder<C>(info);
     }
 
     // Declares a generic class G<T>, created with x:TypeArguments, for each T of Args (by
@@ -81,9 +84,21 @@ private:
         }
     }
 
+    template <class C>
+    static ClassInfo::Provider ProviderOf() {
+        if constexpr (std::is_base_of_v<IMarkupExtension, C>) {
+            return [](Runtime::ObjectBase& extension) {
+                return static_cast<C&>(extension).ProvideValue(nullptr);
+            };
+        } else {
+            return nullptr;
+        }
+    }
+
     template <class C, class Describe>
     void DescribeInstance(ClassInfo& family, const Runtime::Type& argument, Describe& describe) {
         ClassInfo& instance = AddInstance(family, C::ClassType(), FactoryOf<C>(), argument);
+        instance.SetProvider(ProviderOf<C>());
         ClassBuilder<C> builder(instance);
         describe(builder);
     }

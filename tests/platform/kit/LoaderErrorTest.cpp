@@ -48,6 +48,8 @@ constexpr BrokenLayout kBrokenLayouts[] = {
      LayoutError::BadValue, 3, 23, "System.InvalidOperationException"},
     {"UnknownTypeArgument", "  <t:ChoiceConverter x:TypeArguments=\"x:Char\"/>\n</ContentPage>",
      LayoutError::UnknownClass, 2, 39, "no instance for the type argument \"x:Char\""},
+    {"TypeArgumentsOfAPlainClass", "  <Label x:TypeArguments=\"x:String\"/>\n</ContentPage>",
+     LayoutError::BadStructure, 2, 10, "Label takes no type arguments"},
     {"UnknownExtension", "  <Label Text=\"{t:Nothing}\"/>\n</ContentPage>",
      LayoutError::UnknownClass, 2, 17, "unknown markup extension \"t:Nothing\""},
 };
