@@ -3,6 +3,7 @@
 // plain properties, collections, events and resources, and the event handlers it offers as owner.
 // Bindable properties are not declared here; they are found by name on the run-time type.
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -19,11 +20,15 @@ namespace Kit {
 class ResourceDictionary;
 
 // Hashes std::string and std::string_view alike, so maps keyed by text are searched without
-// making a string.
+// making a string. FNV-1a: the keys are short names, for which it beats the library's hash.
 struct TextHash {
     using is_transparent = void;
     std::size_t operator()(std::string_view text) const noexcept {
-        return std::hash<std::string_view>{}(text);
+        std::uint64_t hash = 14695981039346656037ull;
+        for (const char c : text) {
+            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+        }
+        return static_cast<std::size_t>(hash);
     }
 };
 
