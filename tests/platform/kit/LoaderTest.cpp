@@ -138,11 +138,14 @@ TEST_F(LoaderTest, BindsToReferencedElementsEarlierAndLater) {
             <Label x:Name="after" Text="{Binding Path=Text, Source={x:Reference entry}}"/>
             <Label x:Name="self" Text="{Binding AutomationId, Source={RelativeSource Self}}"
                    AutomationId="me"/>
+            <Entry x:Name="mirror" Text="{Binding Text, Source={x:Reference entry}, Mode=TwoWay}"/>
         </StackLayout>)");
     FindByName<Kit::Entry>(*page, "entry")->SetText("two");
     EXPECT_EQ(FindByName<Kit::Label>(*page, "before")->Text(), "two");
     EXPECT_EQ(FindByName<Kit::Label>(*page, "after")->Text(), "two");
     EXPECT_EQ(FindByName<Kit::Label>(*page, "self")->Text(), "me");
+    FindByName<Kit::Entry>(*page, "mirror")->SetText("three");
+    EXPECT_EQ(FindByName<Kit::Entry>(*page, "entry")->Text(), "three");
 }
 
 TEST_F(LoaderTest, BindingsUseConvertersFromResources) {
