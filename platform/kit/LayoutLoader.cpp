@@ -35,7 +35,10 @@ std::string LayoutLoader::ResourceName(const Runtime::Type& ownerClass,
     const std::string_view name = ownerClass.Name();
     const std::size_t dot = name.rfind('.');
     const std::string_view className = dot == std::string_view::npos ? name : name.substr(dot + 1);
-    return fmt::format("{}.layouts.{}.xml", assembly.Name(), className);
+    std::string resourceName;
+    resourceName.reserve(assembly.Name().size() + className.size() + 13);
+    resourceName.append(assembly.Name()).append(".layouts.").append(className).append(".xml");
+    return resourceName;
 }
 
 }  // namespace Kit

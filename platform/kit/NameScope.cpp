@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <type_traits>
+
 namespace Kit {
 
 const BindableProperty& NameScope::NameScopeProperty() {
@@ -10,8 +12,21 @@ const BindableProperty& NameScope::NameScopeProperty() {
     return property;
 }
 
+namespace {
+
+// owner as a BindableObject, or nullptr. Its run-time type answers more cheaply than a cast.
+template <class Owner>
+auto* Bindable(Owner& owner) {
+    using Result = std::conditional_t<std::is_const_v<Owner>, const BindableObject, BindableObject>;
+    return BindableObject::ClassType().IsAssignableFrom(owner.GetType())
+               ? static_cast<Result*>(&owner)
+               : nullptr;
+}
+
+}  // namespace
+
 std::shared_ptr<NameScope> NameScope::GetNameScope(const Runtime::ObjectBase& owner) {
-    const auto* bindable = dynamic_cast<const BindableObject*>(&owner);
+    const BindableObject* bindable = Bindable(owner);
     if (bindable == nullptr) {
         return nullptr;
     }
@@ -19,7 +34,7 @@ std::shared_ptr<NameScope> NameScope::GetNameScope(const Runtime::ObjectBase& ow
 }
 
 NameScope& NameScope::Of(Runtime::ObjectBase& owner) {
-    auto* bindable = dynamic_cast<BindableObject*>(&owner);
+    BindableObject* bindable = Bindable(owner);
     if (bindable == nullptr) {
         throw Runtime::ArgumentException(owner.GetType().Name() +
                                          " cannot hold names: it is not a BindableObject");
