@@ -1,18 +1,31 @@
 #include "platform/kit/BindableProperty.h"
 
 #include <deque>
-#include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace Kit {
 namespace {
 
+// A property's name lives in the property itself, which never moves, so the key can view it.
+struct Key {
+    const Runtime::Type* DeclaringType;
+    std::string_view Name;
+    friend bool operator==(const Key&, const Key&) = default;
+};
+
+struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+        return std::hash<const void*>{}(key.DeclaringType) ^
+               std::hash<std::string_view>{}(key.Name);
+    }
+};
+
 struct Registry {
     std::deque<std::unique_ptr<BindableProperty>> properties;
     std::deque<BindablePropertyKey> keys;
-    std::map<std::pair<const Runtime::Type*, std::string>, const BindableProperty*, std::less<>>
-        byTypeAndName;
+    std::unordered_map<Key, const BindableProperty*, KeyHash> byTypeAndName;
 };
 
 Registry& TheRegistry() {
@@ -29,11 +42,11 @@ bool BindableProperty::Accepts(const Runtime::Object& value) const {
     return returnType_->IsInstanceOfType(value);
 }
 
-BindableProperty& BindableProperty::Make(std::string propertyName,
-                                         const Runtime::Type& returnType,
+BindableProperty& BindableProperty::Make(std::string propertyName, const Runtime::Type& returnType,
                                          const Runtime::Type& declaringType,
                                          Runtime::Object defaultValue,
-                                         BindingMode defaultBindingMode, bool readOnly) {
+                                         BindingMode defaultBindingMode, bool readOnly,
+                                         const Callbacks& callbacks) {
     if (defaultBindingMode == BindingMode::Default) {
         throw Runtime::ArgumentException("Not a valid type of BindingMode");
     }
@@ -45,9 +58,14 @@ BindableProperty& BindableProperty::Make(std::string propertyName,
     property->defaultValue_ = std::move(defaultValue);
     property->defaultBindingMode_ = defaultBindingMode;
     property->readOnly_ = readOnly;
+    property->validateValue_ = callbacks.ValidateValue;
+    property->propertyChanged_ = callbacks.PropertyChanged;
+    property->propertyChanging_ = callbacks.PropertyChanging;
+    property->coerceValue_ = callbacks.CoerceValue;
+    property->defaultValueCreator_ = callbacks.DefaultValueCreator;
     if (!property->Accepts(property->defaultValue_)) {
-        throw Runtime::ArgumentException("Default value did not match return type of property "
-                                         + property->propertyName_);
+        throw Runtime::ArgumentException("Default value did not match return type of property " +
+                                         property->propertyName_);
     }
     BindableProperty& made = *registry.properties.emplace_back(std::move(property));
     registry.byTypeAndName[{&declaringType, made.propertyName_}] = &made;
@@ -60,14 +78,10 @@ const BindableProperty& BindableProperty::Create(
     ValidateValueDelegate validateValue, BindingPropertyChangedDelegate propertyChanged,
     BindingPropertyChangingDelegate propertyChanging, CoerceValueDelegate coerceValue,
     CreateDefaultValueDelegate defaultValueCreator) {
-    BindableProperty& p = Make(std::move(propertyName), returnType, declaringType,
-                               std::move(defaultValue), defaultBindingMode, false);
-    p.validateValue_ = validateValue;
-    p.propertyChanged_ = propertyChanged;
-    p.propertyChanging_ = propertyChanging;
-    p.coerceValue_ = coerceValue;
-    p.defaultValueCreator_ = defaultValueCreator;
-    return p;
+    return Make(
+        std::move(propertyName), returnType, declaringType, std::move(defaultValue),
+        defaultBindingMode, false,
+        {validateValue, propertyChanged, propertyChanging, coerceValue, defaultValueCreator});
 }
 
 const BindablePropertyKey& BindableProperty::CreateReadOnly(
@@ -76,20 +90,17 @@ const BindablePropertyKey& BindableProperty::CreateReadOnly(
     ValidateValueDelegate validateValue, BindingPropertyChangedDelegate propertyChanged,
     BindingPropertyChangingDelegate propertyChanging, CoerceValueDelegate coerceValue,
     CreateDefaultValueDelegate defaultValueCreator) {
-    BindableProperty& p = Make(std::move(propertyName), returnType, declaringType,
-                               std::move(defaultValue), defaultBindingMode, true);
-    p.validateValue_ = validateValue;
-    p.propertyChanged_ = propertyChanged;
-    p.propertyChanging_ = propertyChanging;
-    p.coerceValue_ = coerceValue;
-    p.defaultValueCreator_ = defaultValueCreator;
-    return TheRegistry().keys.emplace_back(p);
+    const BindableProperty& made =
+        Make(std::move(propertyName), returnType, declaringType, std::move(defaultValue),
+             defaultBindingMode, true,
+             {validateValue, propertyChanged, propertyChanging, coerceValue, defaultValueCreator});
+    return TheRegistry().keys.emplace_back(made);
 }
 
 const BindableProperty* BindableProperty::Find(const Runtime::Type& type, std::string_view name) {
     const auto& byTypeAndName = TheRegistry().byTypeAndName;
     for (const Runtime::Type* t = &type; t != nullptr; t = t->BaseType()) {
-        auto it = byTypeAndName.find(std::make_pair(t, std::string(name)));
+        auto it = byTypeAndName.find(Key{t, name});
         if (it != byTypeAndName.end()) {
             return it->second;
         }

@@ -70,11 +70,19 @@ public:
     BindableProperty& operator=(const BindableProperty&) = delete;
 
 private:
+    struct Callbacks {
+        ValidateValueDelegate ValidateValue;
+        BindingPropertyChangedDelegate PropertyChanged;
+        BindingPropertyChangingDelegate PropertyChanging;
+        CoerceValueDelegate CoerceValue;
+        CreateDefaultValueDelegate DefaultValueCreator;
+    };
+
     BindableProperty() = default;
     static BindableProperty& Make(std::string propertyName, const Runtime::Type& returnType,
-                                  const Runtime::Type& declaringType,
-                                  Runtime::Object defaultValue, BindingMode defaultBindingMode,
-                                  bool readOnly);
+                                  const Runtime::Type& declaringType, Runtime::Object defaultValue,
+                                  BindingMode defaultBindingMode, bool readOnly,
+                                  const Callbacks& callbacks);
 
     std::string propertyName_;
     const Runtime::Type* returnType_ = nullptr;
