@@ -7,9 +7,11 @@
 namespace Runtime {
 namespace {
 
+// Never destroyed: the timer thread may read the clock until the process's services are shut
+// down, and those may be destroyed after a static made later than them.
 std::atomic<std::shared_ptr<Clock>>& Slot() {
-    static std::atomic<std::shared_ptr<Clock>> slot{std::make_shared<RealClock>()};
-    return slot;
+    static auto* slot = new std::atomic<std::shared_ptr<Clock>>(std::make_shared<RealClock>());
+    return *slot;
 }
 
 }  // namespace
