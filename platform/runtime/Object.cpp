@@ -8,10 +8,10 @@
 namespace Runtime {
 
 namespace Detail {
-#define TB_BUILTIN_TYPE(Function, Name, IsValueType)                           \
-    const Type& Function() {                                                   \
+#define TB_BUILTIN_TYPE(Function, Name, IsValueType)                         \
+    const Type& Function() {                                                 \
         static const Type type{Name, &ObjectBase::ClassType(), IsValueType}; \
-        return type;                                                           \
+        return type;                                                         \
     }
 TB_BUILTIN_TYPE(BooleanType, "System.Boolean", true)
 TB_BUILTIN_TYPE(Int32Type, "System.Int32", true)
@@ -47,22 +47,17 @@ std::string FloatText(T v) {
     }
     char buf[64];
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    std::string text(buf, end);
+    const std::string_view text(buf, static_cast<std::size_t>(end - buf));
     const auto e = text.find('e');
-    if (e != std::string::npos) {
-        // to_chars writes "1e+20"; the platform writes "1E+20" and "1E-05".
-        std::string mantissa = text.substr(0, e);
-        std::string exponent = text.substr(e + 1);
-        const char sign = exponent[0] == '-' ? '-' : '+';
-        if (exponent[0] == '-' || exponent[0] == '+') {
-            exponent.erase(0, 1);
-        }
-        while (exponent.size() < 2) {
-            exponent.insert(0, "0");
-        }
-        text = mantissa + "E" + sign + exponent;
+    if (e == std::string_view::npos) {
+        return std::string(text);
     }
-    return text;
+    // to_chars writes "1e+20"; the platform writes "1E+20" and "1E-05".
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(),
+                    exponent);
+    return fmt::format("{}E{}{:02}", text.substr(0, e), exponent < 0 ? '-' : '+',
+                       exponent < 0 ? -exponent : exponent);
 }
 
 }  // namespace
@@ -121,8 +116,7 @@ std::string Object::ToString() const {
                  [](bool v) -> std::string { return v ? "True" : "False"; },
                  [](std::int32_t v) { return std::to_string(v); },
                  [](std::int64_t v) { return std::to_string(v); },
-                 [](float v) { return FloatText(v); },
-                 [](double v) { return FloatText(v); },
+                 [](float v) { return FloatText(v); }, [](double v) { return FloatText(v); },
                  [](const std::string& v) { return v; },
                  [](const DateTime& v) {
                      return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", v.Month(), v.Day(),
