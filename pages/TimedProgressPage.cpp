@@ -55,11 +55,18 @@ TimedProgressPage::TimedProgressPage() {
         ProgressHandler::Bind<&TimedProgressPage::OnProgressChanged>(this));
     lifetime_ = std::make_shared<Lifetime>(this);
     const Runtime::Task started = Runtime::Task::Factory().StartNew([lifetime = lifetime_] {
+        // Held until the routine's first wait, so a page going away waits for no more than that.
         const std::lock_guard lock(lifetime->Mutex);
-        return lifetime->Page != nullptr ? lifetime->Page->ProgressTaskBody()
-                                         : Runtime::Task::CompletedTask();
+        if (lifetime->Page == nullptr) {
+            return Runtime::Task::CompletedTask();
+        }
+        return lifetime->Page->ProgressTaskBody();
     });
     runningTasks.push_back(started);
+}
+
+Runtime::Task TimedProgressPage::ProgressTaskBody() {
+    return RunProgressAsync(progressReporter);
 }
 
 // The page keeps its handler for its whole life; only a page that goes away while its routine
@@ -87,10 +94,6 @@ Runtime::Task TimedProgressPage::RunProgressAsync(
         co_await Runtime::Task::Delay(1000);
     }
     reporter->Report(1.0F);
-}
-
-Runtime::Task TimedProgressPage::ProgressTaskBody() {
-    return RunProgressAsync(progressReporter);
 }
 
 void TimedProgressPage::OnProgressChanged(const Runtime::Object&, float value) {

@@ -21,7 +21,8 @@ class TimedProgressPage : public Kit::ContentPage {
 
 public:
     // Loads the layout, empties the bar and starts the timed routine on the thread pool without
-    // waiting for it; throws what the load or a lookup throws.
+    // waiting for it, over the reporter the page holds when the pool gets to it (none if the page
+    // is gone by then); throws what the load or a lookup throws.
     TimedProgressPage();
     ~TimedProgressPage() override;
     TimedProgressPage(const TimedProgressPage&) = delete;
@@ -30,7 +31,7 @@ public:
     // Reports 0.0, 0.1, ... 0.9 with a one-second delay after each, then 1.0. The task completes
     // after the last report; a null reporter faults it with NullReferenceException.
     static Runtime::Task RunProgressAsync(std::shared_ptr<Runtime::Progress<float>> reporter);
-    // The started task's body: the routine over the reporter that the page holds when it runs.
+    // The started task's body: the routine over the reporter the page holds when it runs.
     Runtime::Task ProgressTaskBody();
     // Main thread: moves the bar; at exactly 1.0 advances the run counter and pushes the outcome
     // page for the new run number, without waiting for the push.
