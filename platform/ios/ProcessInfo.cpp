@@ -11,9 +11,11 @@ ProcessInfo& ProcessInfo::Current() {
 }
 
 std::int32_t ProcessInfo::ProcessorCount() const {
-    // hardware_concurrency answers 0 when it cannot tell; a machine has at least one processor.
-    const unsigned count = std::thread::hardware_concurrency();
-    return static_cast<std::int32_t>(std::clamp(count, 1u, 1u << 16));
+    // Read once per process, as the platform does: hardware_concurrency reads files under /sys
+    // on every call. It answers 0 when it cannot tell; a machine has at least one processor.
+    static const auto count =
+        static_cast<std::int32_t>(std::clamp(std::thread::hardware_concurrency(), 1u, 1u << 16));
+    return count;
 }
 
 }  // namespace Ios
