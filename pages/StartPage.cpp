@@ -11,22 +11,8 @@
 #include "platform/kit/ImageSource.h"
 #include "platform/kit/LayoutLoader.h"
 #include "platform/kit/NameScope.h"
-#include "platform/runtime/Exceptions.h"
 
 namespace Tallowbrook {
-
-namespace {
-
-// What calling a member on an absent object does.
-template <class T>
-T& Dereference(const std::shared_ptr<T>& object) {
-    if (!object) {
-        throw Runtime::NullReferenceException();
-    }
-    return *object;
-}
-
-}  // namespace
 
 StartPage::StartPage() {
     InitializeComponent();
@@ -39,12 +25,18 @@ StartPage::StartPage() {
         // Every link can be missing or of another class: no application launched yet (a page
         // made outside a launch), a delegate that is not the kit's, or the start page of the
         // launch itself, made before its application is hosted. None of that may stop the page.
+        // A missing link ends the chain quietly: throwing for it would cost more than the page.
         const Runtime::Object first = Ios::UIApplication::SharedValueForKey("delegate");
         const auto appDelegate = first.As<Ios::FormsApplicationDelegate>();
-        const Runtime::Object second = Dereference(appDelegate).LoadedApplication();
+        if (!appDelegate) {
+            return;
+        }
+        const Runtime::Object second = appDelegate->LoadedApplication();
         const auto application = second.As<Kit::Application>();
-        const auto depth =
-            static_cast<std::int32_t>(Dereference(application).Navigation().ModalStack().size());
+        if (!application) {
+            return;
+        }
+        const auto depth = static_cast<std::int32_t>(application->Navigation().ModalStack().size());
         static_cast<void>(depth);
     } catch (...) {  // NOLINT(bugprone-empty-catch): nothing here may fail the page
     }
