@@ -67,8 +67,10 @@ char32_t Decode(std::string_view text, std::size_t& pos) {
 }
 
 std::u16string ToUtf16(std::string_view text, std::vector<std::size_t>* byteOffsets) {
-    std::u16string out;
-    out.reserve(text.size());
+    // Written in place rather than appended: a byte never makes more than one unit (a four-byte
+    // sequence makes two), so the text's size is room enough.
+    std::u16string out(text.size(), u'\0');
+    std::size_t units = 0;
     if (byteOffsets) {
         byteOffsets->clear();
         byteOffsets->reserve(text.size() + 1);
@@ -81,18 +83,19 @@ std::u16string ToUtf16(std::string_view text, std::vector<std::size_t>* byteOffs
             cp = 0xFFFD;
         }
         if (cp >= 0x10000) {
-            out += static_cast<char16_t>(0xD7C0 + (cp >> 10));
-            out += static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
+            out[units++] = static_cast<char16_t>(0xD7C0 + (cp >> 10));
+            out[units++] = static_cast<char16_t>(0xDC00 | (cp & 0x3FF));
             if (byteOffsets) {
                 byteOffsets->push_back(start);
             }
         } else {
-            out += static_cast<char16_t>(cp);
+            out[units++] = static_cast<char16_t>(cp);
         }
         if (byteOffsets) {
             byteOffsets->push_back(start);
         }
     }
+    out.resize(units);
     if (byteOffsets) {
         byteOffsets->push_back(text.size());
     }
