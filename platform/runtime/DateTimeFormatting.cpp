@@ -1,6 +1,6 @@
 #include "platform/runtime/DateTimeFormatting.h"
 
-#include <fmt/format.h>
+#include <algorithm>
 
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/IcuText.h"
@@ -19,8 +19,20 @@ std::size_t RunLength(std::string_view format, std::size_t index) {
     return end - index;
 }
 
+// value is never negative here: every date and time part is at least zero.
 void AppendDigits(std::string& out, long long value, std::size_t width) {
-    out += fmt::format("{:0{}}", value, width);
+    char digits[20];
+    std::size_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + value % 10);
+        value /= 10;
+    } while (value > 0);
+    if (width > count) {
+        out.append(width - count, '0');
+    }
+    while (count > 0) {
+        out += digits[--count];
+    }
 }
 
 std::string_view FirstCharacter(std::string_view text) {
