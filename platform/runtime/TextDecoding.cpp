@@ -54,11 +54,13 @@ Lead LeadOf(unsigned char b) {
 std::string DecodeUtf8(std::span<const unsigned char> bytes) {
     std::string out;
     out.reserve(bytes.size());
+    const auto* text = reinterpret_cast<const char*>(bytes.data());
+    // Well-formed bytes are copied a run at a time, not one by one.
+    std::size_t runStart = 0;
     std::size_t i = 0;
     while (i < bytes.size()) {
         const unsigned char b = bytes[i];
         if (b < 0x80) {
-            out += static_cast<char>(b);
             ++i;
             continue;
         }
@@ -74,13 +76,14 @@ std::string DecodeUtf8(std::span<const unsigned char> bytes) {
             }
             ++valid;
         }
-        if (lead.Length > 0 && valid == static_cast<std::size_t>(lead.Length)) {
-            out.append(reinterpret_cast<const char*>(bytes.data() + i), valid);
-        } else {
+        if (lead.Length == 0 || valid != static_cast<std::size_t>(lead.Length)) {
+            out.append(text + runStart, i - runStart);
             AppendUtf8(out, kReplacement);
+            runStart = i + valid;
         }
         i += valid;
     }
+    out.append(text + runStart, bytes.size() - runStart);
     return out;
 }
 
