@@ -32,11 +32,16 @@ TimerQueue& TimerQueue::Instance() {
 }
 
 void TimerQueue::Schedule(Clock::SteadyTime due, Action action) {
+    bool earliest = false;
     {
         std::lock_guard lock(mutex_);
-        timers_.emplace(Key{due, nextSequence_++}, std::move(action));
+        const auto added = timers_.emplace(Key{due, nextSequence_++}, std::move(action)).first;
+        earliest = added == timers_.begin();
     }
-    changed_.notify_all();
+    // The timer thread sleeps until the earliest timer is due; a later one needs no wake-up.
+    if (earliest) {
+        changed_.notify_all();
+    }
 }
 
 std::size_t TimerQueue::FireDue() {
