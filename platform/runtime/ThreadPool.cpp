@@ -1,5 +1,7 @@
 #include "platform/runtime/ThreadPool.h"
 
+#include <chrono>
+
 #include "platform/runtime/RunLoop.h"
 #include "platform/runtime/Services.h"
 
@@ -7,6 +9,13 @@ namespace Runtime {
 namespace {
 
 thread_local bool onPoolThread = false;
+
+// How long a worker that ran dry stays awake looking for more before it sleeps. Waking a sleeping
+// worker costs the poster a system call and another processor's wake-up, more than a short task
+// itself; posts come in bursts (a page starting its routine, a chain of continuations), and a
+// worker still looking takes the next one at no such cost. Real time, not the program's clock: it
+// is about processor time, which a virtual clock does not move.
+constexpr std::chrono::microseconds LookFor{50};
 
 }  // namespace
 
@@ -24,6 +33,7 @@ ThreadPool::~ThreadPool() {
         stopping_ = true;
         busy_ -= queue_.size();
         queue_.clear();
+        queued_.store(0, std::memory_order_relaxed);
     }
     workAvailable_.notify_all();
     for (std::thread& worker : workers_) {
@@ -40,15 +50,21 @@ bool ThreadPool::IsPoolThread() {
 }
 
 void ThreadPool::Post(Work work) {
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         if (stopping_) {
             return;
         }
         queue_.push_back(std::move(work));
+        queued_.store(queue_.size(), std::memory_order_release);
         ++busy_;
+        // The looking worker takes the first item; only more than that needs a sleeper.
+        wake = queue_.size() > (looking_ ? 1U : 0U);
     }
-    workAvailable_.notify_one();
+    if (wake) {
+        workAvailable_.notify_one();
+    }
 }
 
 bool ThreadPool::IsIdle() const {
@@ -62,12 +78,22 @@ void ThreadPool::WorkerLoop() {
         Work work;
         {
             std::unique_lock lock(mutex_);
+            // One worker looks while the others sleep. Post counts on it for what comes while it
+            // looks, so it checks the queue again under the lock before it sleeps.
+            if (queue_.empty() && !stopping_ && !looking_) {
+                looking_ = true;
+                lock.unlock();
+                LookForWorkAWhile();
+                lock.lock();
+                looking_ = false;
+            }
             workAvailable_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (stopping_) {
                 return;
             }
             work = std::move(queue_.front());
             queue_.pop_front();
+            queued_.store(queue_.size(), std::memory_order_relaxed);
         }
         try {
             work();
@@ -84,6 +110,14 @@ void ThreadPool::WorkerLoop() {
         if (idle && onIdle_) {
             onIdle_();
         }
+    }
+}
+
+void ThreadPool::LookForWorkAWhile() const {
+    const auto until = std::chrono::steady_clock::now() + LookFor;
+    while (queued_.load(std::memory_order_acquire) == 0 &&
+           std::chrono::steady_clock::now() < until) {
+        std::this_thread::yield();
     }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A fixed set of worker threads that run started tasks and the steps of coroutines resumed off
-// the main thread. Destruction drops work not yet started and joins the workers.
+// the main thread; one worker that runs dry stays awake a moment before it sleeps, so that a
+// burst of posts needs no wake-ups. Destruction drops work not yet started and joins the workers.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -35,11 +37,14 @@ public:
 
 private:
     void WorkerLoop();
+    void LookForWorkAWhile() const;
 
     mutable std::mutex mutex_;
     std::condition_variable workAvailable_;
     std::deque<Work> queue_;
-    std::size_t busy_ = 0;  // queued plus running
+    std::atomic<std::size_t> queued_{0};  // queue_.size(), for a worker looking without the lock
+    std::size_t busy_ = 0;                // queued plus running
+    bool looking_ = false;                // a worker is in LookForWorkAWhile
     bool stopping_ = false;
     std::function<void()> onIdle_;
     std::vector<std::thread> workers_;
