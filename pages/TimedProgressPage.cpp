@@ -1,5 +1,6 @@
 #include "pages/TimedProgressPage.h"
 
+#include <mutex>
 #include <utility>
 
 #include "app/SessionState.h"
@@ -56,7 +57,7 @@ TimedProgressPage::TimedProgressPage() {
     lifetime_ = std::make_shared<Lifetime>(this);
     const Runtime::Task started = Runtime::Task::Factory().StartNew([lifetime = lifetime_] {
         // Held until the routine's first wait, so a page going away waits for no more than that.
-        const std::lock_guard lock(lifetime->Mutex);
+        const std::lock_guard lock(lifetime->Lock);
         if (lifetime->Page == nullptr) {
             return Runtime::Task::CompletedTask();
         }
@@ -73,7 +74,7 @@ Runtime::Task TimedProgressPage::ProgressTaskBody() {
 // still reports must stop listening, or a late report would reach a page that is gone.
 TimedProgressPage::~TimedProgressPage() {
     {
-        const std::lock_guard lock(lifetime_->Mutex);
+        const std::lock_guard lock(lifetime_->Lock);
         lifetime_->Page = nullptr;
     }
     progressReporter->ProgressChanged.Remove(

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "platform/kit/ContentPage.h"
@@ -12,6 +11,7 @@
 #include "platform/kit/ProgressBar.h"
 #include "platform/runtime/Object.h"
 #include "platform/runtime/Progress.h"
+#include "platform/runtime/SpinLock.h"
 #include "platform/runtime/Task.h"
 
 namespace Tallowbrook {
@@ -53,10 +53,12 @@ public:
 
 private:
     // What the started body reaches the page through. Pages live on the modal stack for the
-    // whole process; a page dropped before the pool ran its body must not be touched by it.
+    // whole process; a page dropped before the pool ran its body must not be touched by it. The
+    // body holds the lock only until the routine's first wait, so a page dropped meanwhile waits
+    // awake rather than going to sleep and costing the body a wake-up call.
     struct Lifetime {
         explicit Lifetime(TimedProgressPage* page) : Page(page) {}
-        std::mutex Mutex;
+        Runtime::SpinLock Lock;
         TimedProgressPage* Page;
     };
 
