@@ -51,6 +51,9 @@ CompareInfo::CompareInfo(const std::string& localeId) {
 }
 
 CompareInfo::~CompareInfo() {
+    if (sourceElements_ != nullptr) {
+        ucol_closeElements(sourceElements_);
+    }
     ucol_close(collator_);
 }
 
@@ -58,22 +61,34 @@ bool CompareInfo::IsPrefix(std::string_view source, std::string_view prefix) con
     if (prefix.empty()) {
         return true;
     }
-    const std::u16string source16 = IcuText::ToUtf16(source);
-    const std::u16string prefix16 = IcuText::ToUtf16(prefix);
-    const ElementsPtr sourceElements = OpenElements(collator_, source16);
-    const ElementsPtr prefixElements = OpenElements(collator_, prefix16);
-    // Walk both element sequences together, skipping ignorable elements on either side.
+    const std::lock_guard lock(prefixLock_);
+    if (!PrefixElements(prefix)) {
+        return false;
+    }
+    source16_ = IcuText::ToUtf16(source);
     UErrorCode status = U_ZERO_ERROR;
+    if (sourceElements_ == nullptr) {
+        sourceElements_ = OpenElements(collator_, source16_).release();
+    } else {
+        ucol_setText(sourceElements_, source16_.data(), static_cast<int32_t>(source16_.size()),
+                     &status);
+        if (U_FAILURE(status)) {
+            return false;
+        }
+    }
+    // Walk both element sequences together, skipping ignorable elements on either side.
+    std::size_t next = 0;
     bool movePrefix = true;
     bool moveSource = true;
     int32_t prefixElement = IgnorableElement;
     int32_t sourceElement = IgnorableElement;
     while (true) {
         if (movePrefix) {
-            prefixElement = ucol_next(prefixElements.get(), &status);
+            prefixElement =
+                next < prefixElements_.size() ? prefixElements_[next++] : UCOL_NULLORDER;
         }
         if (moveSource) {
-            sourceElement = ucol_next(sourceElements.get(), &status);
+            sourceElement = ucol_next(sourceElements_, &status);
         }
         if (U_FAILURE(status)) {
             return false;
@@ -95,6 +110,30 @@ bool CompareInfo::IsPrefix(std::string_view source, std::string_view prefix) con
             return false;
         }
     }
+}
+
+bool CompareInfo::PrefixElements(std::string_view prefix) const {
+    if (prefixCached_ && cachedPrefix_ == prefix) {
+        return true;
+    }
+    prefixCached_ = false;
+    prefixElements_.clear();
+    const std::u16string prefix16 = IcuText::ToUtf16(prefix);
+    const ElementsPtr elements = OpenElements(collator_, prefix16);
+    UErrorCode status = U_ZERO_ERROR;
+    for (int32_t element = ucol_next(elements.get(), &status); element != UCOL_NULLORDER;
+         element = ucol_next(elements.get(), &status)) {
+        if (U_FAILURE(status)) {
+            return false;
+        }
+        prefixElements_.push_back(element);
+    }
+    if (U_FAILURE(status)) {
+        return false;
+    }
+    cachedPrefix_.assign(prefix);
+    prefixCached_ = true;
+    return true;
 }
 
 std::size_t CompareInfo::IndexOf(std::string_view source, std::string_view value) const {

@@ -4,10 +4,14 @@
 // search. Shared read-only between threads.
 
 #include <cstddef>
+#include <cstdint>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct UCollator;
+struct UCollationElements;
 
 namespace Runtime {
 
@@ -38,8 +42,18 @@ public:
 
 private:
     bool IsIgnorable(const std::u16string& text) const;
+    // The collation elements of prefix, kept for the next call: callers ask about the same
+    // prefix over and over. False when ICU fails. Needs prefixLock_.
+    bool PrefixElements(std::string_view prefix) const;
 
     UCollator* collator_;
+    // IsPrefix reuses its iterator and the last prefix's elements across calls and threads.
+    mutable std::mutex prefixLock_;
+    mutable UCollationElements* sourceElements_ = nullptr;
+    mutable std::u16string source16_;
+    mutable std::string cachedPrefix_;
+    mutable bool prefixCached_ = false;
+    mutable std::vector<int32_t> prefixElements_;
 };
 
 }  // namespace Runtime
