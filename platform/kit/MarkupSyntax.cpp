@@ -1,5 +1,7 @@
 #include "platform/kit/MarkupSyntax.h"
 
+#include <array>
+
 namespace Kit {
 namespace {
 
@@ -17,12 +19,29 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
+// Quotes, braces and commas: the only characters the scans below stop at. Looking them up in a
+// table lets the scans skip plain text quickly.
+constexpr std::array<bool, 256> SpecialChars = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : {'\'', '"', '{', '}', ','}) {
+        table[c] = true;
+    }
+    return table;
+}();
+
+bool IsSpecial(char c) {
+    return SpecialChars[static_cast<unsigned char>(c)];
+}
+
 // The length of the balanced "{...}" at the start of text; 0 when it is not closed.
 std::size_t BracedLength(std::string_view text) {
     int depth = 0;
     char quote = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
+        if (!IsSpecial(c)) {
+            continue;
+        }
         if (quote != 0) {
             quote = c == quote ? 0 : quote;
         } else if (c == '\'' || c == '"') {
@@ -78,6 +97,9 @@ bool MarkupSyntax::Parse(std::string_view text) {
         int depth = 0;
         for (; end < rest.size(); ++end) {
             const char c = rest[end];
+            if (!IsSpecial(c)) {
+                continue;
+            }
             if (quote != 0) {
                 quote = c == quote ? 0 : quote;
             } else if (c == '\'' || c == '"') {
