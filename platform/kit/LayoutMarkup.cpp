@@ -189,7 +189,8 @@ void LayoutBuilder::SetBinding(Runtime::ObjectBase& object, const ClassInfo::Mem
              fmt::format("{} is not a bindable property and cannot take a Binding", memberName));
     }
     try {
-        dynamic_cast<BindableObject&>(object).SetBinding(*member.Bindable, std::move(binding));
+        // Only bindable objects have bindable properties.
+        static_cast<BindableObject&>(object).SetBinding(*member.Bindable, std::move(binding));
     } catch (const Runtime::Exception& e) {
         Rethrow(e, where, fmt::format("binding {}", memberName));
     }
