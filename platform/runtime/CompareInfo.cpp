@@ -65,6 +65,21 @@ bool CompareInfo::IsPrefix(std::string_view source, std::string_view prefix) con
     if (!PrefixElements(prefix)) {
         return false;
     }
+    if (const auto known = answers_.find(source); known != answers_.end()) {
+        return known->second;
+    }
+    bool failed = false;
+    const bool answer = StartsWithPrefix(source, failed);
+    if (!failed) {
+        if (answers_.size() == MaxAnswers) {
+            answers_.clear();
+        }
+        answers_.emplace(source, answer);
+    }
+    return answer;
+}
+
+bool CompareInfo::StartsWithPrefix(std::string_view source, bool& failed) const {
     source16_ = IcuText::ToUtf16(source);
     UErrorCode status = U_ZERO_ERROR;
     if (sourceElements_ == nullptr) {
@@ -73,6 +88,7 @@ bool CompareInfo::IsPrefix(std::string_view source, std::string_view prefix) con
         ucol_setText(sourceElements_, source16_.data(), static_cast<int32_t>(source16_.size()),
                      &status);
         if (U_FAILURE(status)) {
+            failed = true;
             return false;
         }
     }
@@ -91,6 +107,7 @@ bool CompareInfo::IsPrefix(std::string_view source, std::string_view prefix) con
             sourceElement = ucol_next(sourceElements_, &status);
         }
         if (U_FAILURE(status)) {
+            failed = true;
             return false;
         }
         movePrefix = true;
@@ -118,6 +135,7 @@ bool CompareInfo::PrefixElements(std::string_view prefix) const {
     }
     prefixCached_ = false;
     prefixElements_.clear();
+    answers_.clear();
     const std::u16string prefix16 = IcuText::ToUtf16(prefix);
     const ElementsPtr elements = OpenElements(collator_, prefix16);
     UErrorCode status = U_ZERO_ERROR;

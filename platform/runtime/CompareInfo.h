@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 struct UCollator;
@@ -45,6 +46,18 @@ private:
     // The collation elements of prefix, kept for the next call: callers ask about the same
     // prefix over and over. False when ICU fails. Needs prefixLock_.
     bool PrefixElements(std::string_view prefix) const;
+    // Whether source begins with the kept prefix; failed is set when ICU fails. Needs prefixLock_.
+    bool StartsWithPrefix(std::string_view source, bool& failed) const;
+
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    // Answers kept per source for the kept prefix: the same names are asked about again and
+    // again. Bounded, so odd callers cannot make it grow without end.
+    static constexpr std::size_t MaxAnswers = 256;
 
     UCollator* collator_;
     // IsPrefix reuses its iterator and the last prefix's elements across calls and threads.
@@ -54,6 +67,7 @@ private:
     mutable std::string cachedPrefix_;
     mutable bool prefixCached_ = false;
     mutable std::vector<int32_t> prefixElements_;
+    mutable std::unordered_map<std::string, bool, TextHash, std::equal_to<>> answers_;
 };
 
 }  // namespace Runtime
