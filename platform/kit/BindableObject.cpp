@@ -5,6 +5,12 @@
 #include "platform/kit/BindingExpression.h"
 
 namespace Kit {
+namespace {
+
+// Most elements get a few values from their layout; room for them at once saves regrowing.
+constexpr std::size_t InitialSlots = 4;
+
+}  // namespace
 
 BindableObject::BindableObject() = default;
 BindableObject::~BindableObject() = default;
@@ -67,12 +73,18 @@ void BindableObject::SetValueCore(const BindableProperty& property, Runtime::Obj
     if (auto changing = property.PropertyChanging()) {
         changing(*this, old, value);
     }
+    // The new value is moved into its slot unless the changed callback still needs it.
+    const auto changed = property.PropertyChanged();
+    Runtime::Object stored = changed ? value : std::move(value);
     if (Slot* slot = FindSlot(property)) {
-        slot->Value = value;
+        slot->Value = std::move(stored);
     } else {
-        slots_.push_back({&property, value});
+        if (slots_.empty()) {
+            slots_.reserve(InitialSlots);
+        }
+        slots_.push_back({&property, std::move(stored)});
     }
-    if (auto changed = property.PropertyChanged()) {
+    if (changed) {
         changed(*this, old, value);
     }
     NotifyBinding(property);
