@@ -13,10 +13,10 @@ std::vector<std::string> RenderPage(const Kit::Element& page) {
     for (const ShownControl& control : ShownControls(page)) {
         std::string line = ClassNameOf(*control.View);
         if (!control.Target.empty()) {
-            line += " " + EscapeControls(control.Target);
+            line.append(" ").append(EscapeControls(control.Target));
         }
         if (std::string value = ValueText(*control.View); !value.empty()) {
-            line += ": " + value;
+            line.append(": ").append(value);
         }
         lines.push_back(std::move(line));
         for (std::string& detail : DetailLines(*control.View)) {

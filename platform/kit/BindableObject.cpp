@@ -5,18 +5,22 @@
 #include "platform/kit/BindingExpression.h"
 
 namespace Kit {
-namespace {
-
-// Most elements get a few values from their layout; room for them at once saves regrowing.
-constexpr std::size_t InitialSlots = 4;
-
-}  // namespace
-
 BindableObject::BindableObject() = default;
-BindableObject::~BindableObject() = default;
+BindableObject::~BindableObject() {
+    // Bindings first, as before the slots: they may watch this object.
+    bindings_.clear();
+    for (std::size_t i = inlineCount_; i > 0; --i) {
+        InlineSlot(i - 1)->~Slot();
+    }
+}
 
 BindableObject::Slot* BindableObject::FindSlot(const BindableProperty& property) {
-    for (auto& slot : slots_) {
+    for (std::size_t i = 0; i < inlineCount_; ++i) {
+        if (Slot* slot = InlineSlot(i); slot->Property == &property) {
+            return slot;
+        }
+    }
+    for (auto& slot : moreSlots_) {
         if (slot.Property == &property) {
             return &slot;
         }
@@ -66,23 +70,37 @@ void BindableObject::SetValueCore(const BindableProperty& property, Runtime::Obj
     if (auto coerce = property.CoerceValue()) {
         value = coerce(*this, value);
     }
-    Runtime::Object old = GetValue(property);
-    if (old.Equals(value)) {
+    const auto changing = property.PropertyChanging();
+    const auto changed = property.PropertyChanged();
+    // Compared where it lies; copied only for callbacks, which may write the slot meanwhile.
+    Runtime::Object old;
+    const Runtime::Object* current = nullptr;
+    if (const Slot* slot = FindSlot(property)) {
+        current = &slot->Value;
+    } else if (auto creator = property.DefaultValueCreator()) {
+        old = creator(*this);
+        current = &old;
+    } else {
+        current = &property.DefaultValue();
+    }
+    if (current->Equals(value)) {
         return;
     }
-    if (auto changing = property.PropertyChanging()) {
+    if ((changing != nullptr || changed != nullptr) && current != &old) {
+        old = *current;
+    }
+    if (changing) {
         changing(*this, old, value);
     }
     // The new value is moved into its slot unless the changed callback still needs it.
-    const auto changed = property.PropertyChanged();
     Runtime::Object stored = changed ? value : std::move(value);
     if (Slot* slot = FindSlot(property)) {
         slot->Value = std::move(stored);
+    } else if (inlineCount_ < InlineSlots) {
+        new (inline_ + inlineCount_ * sizeof(Slot)) Slot{&property, std::move(stored)};
+        ++inlineCount_;
     } else {
-        if (slots_.empty()) {
-            slots_.reserve(InitialSlots);
-        }
-        slots_.push_back({&property, std::move(stored)});
+        moreSlots_.push_back({&property, std::move(stored)});
     }
     if (changed) {
         changed(*this, old, value);

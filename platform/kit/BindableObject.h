@@ -3,7 +3,9 @@
 // value raise nothing; a changed callback runs after the value is stored; a write made inside a
 // callback is applied at once and runs its own callback.
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "platform/kit/BindableProperty.h"
@@ -59,7 +61,14 @@ private:
     void SetValueCore(const BindableProperty& property, Runtime::Object value);
     void NotifyBinding(const BindableProperty& property);
 
-    std::vector<Slot> slots_;
+    // The first few values live in the object itself: most elements get no more than that from
+    // their layout, and need no allocation for them.
+    // Raw room, so that an object pays only for the slots it uses.
+    static constexpr std::size_t InlineSlots = 4;
+    Slot* InlineSlot(std::size_t i) { return std::launder(reinterpret_cast<Slot*>(inline_) + i); }
+    alignas(Slot) std::byte inline_[InlineSlots * sizeof(Slot)];
+    std::size_t inlineCount_ = 0;
+    std::vector<Slot> moreSlots_;
     // Declared last so that bindings, which may watch this object, go before its event.
     std::vector<std::unique_ptr<BindingExpression>> bindings_;
 };

@@ -23,13 +23,13 @@ std::string_view ClassInfo::ContentName() const {
 }
 
 const ClassInfo::Member* ClassInfo::FindMember(std::string_view name) const {
-    if (auto it = resolved_.find(name); it != resolved_.end()) {
-        return it->second;
+    if (const Member* const* known = resolved_.Find(name)) {
+        return *known;
     }
     const Member* found = nullptr;
     for (const ClassInfo* info = this; info != nullptr && found == nullptr; info = info->base_) {
-        if (auto it = info->members_.find(name); it != info->members_.end()) {
-            found = &it->second;
+        if (const Member* const* member = info->memberNames_.Find(name)) {
+            found = *member;
         }
     }
     if (found == nullptr) {
@@ -40,29 +40,30 @@ const ClassInfo::Member* ClassInfo::FindMember(std::string_view name) const {
         found = &bindables_.emplace_back(MemberKind::BindableProperty, &property->ReturnType(),
                                          property);
     }
-    resolved_.emplace(std::string(name), found);
+    resolved_.Add(name, found);
     return found;
 }
 
 const ClassInfo::Handler* ClassInfo::FindHandler(std::string_view name) const {
     for (const ClassInfo* info = this; info != nullptr; info = info->base_) {
-        if (auto it = info->handlers_.find(name); it != info->handlers_.end()) {
-            return &it->second;
+        if (const Handler* handler = info->handlers_.Find(name)) {
+            return handler;
         }
     }
     return nullptr;
 }
 
 void ClassInfo::AddMember(std::string_view name, Member member) {
-    if (!members_.emplace(std::string(name), std::move(member)).second) {
+    if (memberNames_.Find(name) != nullptr) {
         throw Runtime::ArgumentException("Member \"" + std::string(name) +
                                          "\" is already declared on " + name_);
     }
-    resolved_.clear();
+    memberNames_.Add(name, &members_.emplace_back(std::move(member)));
+    resolved_.Clear();
 }
 
 void ClassInfo::AddHandler(std::string_view name, Handler handler) {
-    if (!handlers_.emplace(std::string(name), handler).second) {
+    if (!handlers_.Add(name, handler)) {
         throw Runtime::ArgumentException("Handler \"" + std::string(name) +
                                          "\" is already declared on " + name_);
     }
@@ -76,7 +77,7 @@ void ClassInfo::AddInstance(const Runtime::Type& argument, ClassInfo& instance) 
 
 void ClassInfo::SetBase(const ClassInfo* base) {
     base_ = base;
-    resolved_.clear();
+    resolved_.Clear();
     bindables_.clear();
 }
 

@@ -3,7 +3,6 @@
 // plain properties, collections, events and resources, and the event handlers it offers as owner.
 // Bindable properties are not declared here; they are found by name on the run-time type.
 
-#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -13,27 +12,12 @@
 #include <unordered_map>
 
 #include "platform/kit/BindableProperty.h"
+#include "platform/kit/TextTable.h"
 #include "platform/runtime/Object.h"
 
 namespace Kit {
 
 class ResourceDictionary;
-
-// Hashes std::string and std::string_view alike, so maps keyed by text are searched without
-// making a string. FNV-1a: the keys are short names, for which it beats the library's hash.
-struct TextHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
-        std::uint64_t hash = 14695981039346656037ull;
-        for (const char c : text) {
-            hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-        }
-        return static_cast<std::size_t>(hash);
-    }
-};
-
-template <class V>
-using TextMap = std::unordered_map<std::string, V, TextHash, std::equal_to<>>;
 
 class ClassInfo {
 public:
@@ -120,11 +104,13 @@ private:
     const Runtime::Type* typeArgument_;
     const ClassInfo* base_ = nullptr;
     std::string content_;
-    TextMap<Member> members_;
-    TextMap<Handler> handlers_;
+    // Members live in a deque, which keeps their places while more are declared.
+    std::deque<Member> members_;
+    TextTable<const Member*> memberNames_;
+    TextTable<Handler> handlers_;
     std::unordered_map<const Runtime::Type*, ClassInfo*> instances_;
     // Lookups already made, inherited members and bindable properties included.
-    mutable TextMap<const Member*> resolved_;
+    mutable TextTable<const Member*> resolved_;
     mutable std::deque<Member> bindables_;
 };
 

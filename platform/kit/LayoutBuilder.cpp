@@ -4,16 +4,13 @@
 
 #include <functional>
 
+#include "platform/kit/LayoutText.h"
 #include "platform/kit/TextValueReader.h"
 
 namespace Kit {
 namespace {
 
-// "Entry" of "app:Entry".
-std::string_view LocalName(std::string_view name) {
-    const std::size_t colon = name.find(':');
-    return colon == std::string_view::npos ? name : name.substr(colon + 1);
-}
+using LayoutText::LocalName;
 
 bool IsNamespaceDeclaration(std::string_view name) {
     return name == "xmlns" || name.starts_with("xmlns:");
@@ -21,7 +18,7 @@ bool IsNamespaceDeclaration(std::string_view name) {
 
 // A property element is named "Class.Member".
 bool IsPropertyElement(std::string_view name) {
-    return LocalName(name).find('.') != std::string_view::npos;
+    return LayoutText::Find(LocalName(name), '.') != std::string_view::npos;
 }
 
 bool IsResourcesElement(std::string_view name) {
@@ -162,11 +159,13 @@ void LayoutBuilder::Populate(Runtime::ObjectBase& object,
         }
         SetPropertyElement(object, info, child, childName);
     }
-    for (const pugi::xml_attribute attribute : node.attributes()) {
-        if (std::string_view(attribute.name()) == "x:Name") {
-            Register(shared, attribute);
+    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        const std::string_view attributeName = attribute.name();
+        if (attributeName == "x:Name") {
+            Register(shared, attributeName, attribute.value());
         } else {
-            SetAttribute(object, info, attribute);
+            SetAttribute(object, info, attributeName, attribute.value());
         }
     }
     const ClassInfo::Member* content = nullptr;
@@ -197,25 +196,22 @@ void LayoutBuilder::Populate(Runtime::ObjectBase& object,
 }
 
 void LayoutBuilder::Register(const std::shared_ptr<Runtime::ObjectBase>& element,
-                             pugi::xml_attribute name) {
+                             std::string_view attributeName, std::string_view name) {
     if (!element) {
-        Fail(LayoutError::BadStructure, name.name(), "the root element cannot have x:Name");
+        Fail(LayoutError::BadStructure, attributeName, "the root element cannot have x:Name");
     }
-    if (names_->FindByName(name.value())) {
-        Fail(LayoutError::BadStructure, name.value(),
-             fmt::format("the name \"{}\" is already used", name.value()));
+    if (!names_->TryRegisterName(name, element)) {
+        Fail(LayoutError::BadStructure, name, fmt::format("the name \"{}\" is already used", name));
     }
-    names_->RegisterName(name.value(), element);
 }
 
 void LayoutBuilder::SetAttribute(Runtime::ObjectBase& object, const ClassInfo& info,
-                                 pugi::xml_attribute attribute) {
-    const std::string_view name = attribute.name();
-    const std::string_view value = attribute.value();
-    if (IsNamespaceDeclaration(name)) {
+                                 std::string_view name, std::string_view value) {
+    // Directives and namespace declarations all start with an x; properties hardly ever do.
+    if (!name.empty() && name.front() == 'x' && IsNamespaceDeclaration(name)) {
         return;
     }
-    if (name.starts_with("x:")) {
+    if (!name.empty() && name.front() == 'x' && name.starts_with("x:")) {
         if (name == "x:TypeArguments" && info.TypeArgument() == nullptr) {
             Fail(LayoutError::BadStructure, name,
                  fmt::format("{} takes no type arguments", DisplayName(info)));

@@ -51,9 +51,11 @@ private:
     const ClassInfo& ClassOf(pugi::xml_node node, std::string_view name);
     void Populate(Runtime::ObjectBase& object, const std::shared_ptr<Runtime::ObjectBase>& shared,
                   const ClassInfo& info, pugi::xml_node node, std::string_view name);
-    void Register(const std::shared_ptr<Runtime::ObjectBase>& element, pugi::xml_attribute name);
-    void SetAttribute(Runtime::ObjectBase& object, const ClassInfo& info,
-                      pugi::xml_attribute attribute);
+    // attributeName is "x:Name" as it stands in the text, name its value.
+    void Register(const std::shared_ptr<Runtime::ObjectBase>& element,
+                  std::string_view attributeName, std::string_view name);
+    void SetAttribute(Runtime::ObjectBase& object, const ClassInfo& info, std::string_view name,
+                      std::string_view value);
     void SetPropertyElement(Runtime::ObjectBase& object, const ClassInfo& info, pugi::xml_node node,
                             std::string_view name);
     // Gives member one child of its element (or of its property element): an element, a

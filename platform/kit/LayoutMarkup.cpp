@@ -9,6 +9,7 @@
 #include "platform/kit/Application.h"
 #include "platform/kit/IValueConverter.h"
 #include "platform/kit/LayoutBuilder.h"
+#include "platform/kit/LayoutText.h"
 #include "platform/kit/RelativeSource.h"
 #include "platform/kit/TypeReference.h"
 
@@ -21,13 +22,23 @@ std::string_view KindOf(std::string_view name) {
     if (name.starts_with("x:")) {
         return name;
     }
-    const std::size_t colon = name.find(':');
-    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+    return LayoutText::LocalName(name);
 }
 
+// Asked for every element: the length sorts out nearly all of them before any text compare.
 bool IsBuiltIn(std::string_view kind) {
-    return kind == "Binding" || kind == "StaticResource" || kind == "RelativeSource" ||
-           kind == "x:Reference" || kind == "x:Type" || kind == "x:Null";
+    switch (kind.size()) {
+        case 6:
+            return kind.front() == 'x' && (kind == "x:Type" || kind == "x:Null");
+        case 7:
+            return kind == "Binding";
+        case 11:
+            return kind.front() == 'x' && kind == "x:Reference";
+        case 14:
+            return kind == "StaticResource" || kind == "RelativeSource";
+        default:
+            return false;
+    }
 }
 
 constexpr std::array<std::string_view, 5> kModeNames{"Default", "TwoWay", "OneWay",

@@ -48,7 +48,8 @@ private:
     bool Fail(std::string_view at, const char* error);
 
     std::string_view name_;
-    std::array<MarkupArgument, MaxArguments> arguments_{};
+    // Only the first count_ are set: one of these is made for every element of a layout.
+    std::array<MarkupArgument, MaxArguments> arguments_;
     std::size_t count_ = 0;
     std::string_view errorAt_;
     const char* error_ = "";

@@ -14,6 +14,9 @@ const BindableProperty& NameScope::NameScopeProperty() {
 
 namespace {
 
+// Room for the names of a small page at once, which saves regrowing while its layout loads.
+constexpr std::size_t InitialNames = 8;
+
 // owner as a BindableObject, or nullptr. Its run-time type answers more cheaply than a cast.
 template <class Owner>
 auto* Bindable(Owner& owner) {
@@ -48,11 +51,22 @@ NameScope& NameScope::Of(Runtime::ObjectBase& owner) {
 }
 
 void NameScope::RegisterName(std::string name, std::shared_ptr<Runtime::ObjectBase> element) {
-    if (FindByName(name)) {
+    if (!TryRegisterName(name, std::move(element))) {
         throw Runtime::ArgumentException("An element with the name \"" + name +
                                          "\" already exists in this NameScope");
     }
-    names_.emplace_back(std::move(name), std::move(element));
+}
+
+bool NameScope::TryRegisterName(std::string_view name,
+                                std::shared_ptr<Runtime::ObjectBase> element) {
+    if (FindByName(name)) {
+        return false;
+    }
+    if (names_.empty()) {
+        names_.reserve(InitialNames);
+    }
+    names_.emplace_back(std::string(name), std::move(element));
+    return true;
 }
 
 std::shared_ptr<Runtime::ObjectBase> NameScope::FindByName(std::string_view name) const {

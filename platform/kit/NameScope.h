@@ -27,6 +27,8 @@ public:
 
     // Registers element under name. Throws ArgumentException when the name is taken.
     void RegisterName(std::string name, std::shared_ptr<Runtime::ObjectBase> element);
+    // Registers element under name; false, changing nothing, when the name is taken.
+    bool TryRegisterName(std::string_view name, std::shared_ptr<Runtime::ObjectBase> element);
     // The element registered under name; nullptr when there is none.
     std::shared_ptr<Runtime::ObjectBase> FindByName(std::string_view name) const;
     // The name under which element is registered (the front end shows it); empty when none.

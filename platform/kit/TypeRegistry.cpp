@@ -33,7 +33,7 @@ void TypeRegistry::Include(void (*registerTypes)(TypeRegistry&)) {
 }
 
 void TypeRegistry::TypeArgument(std::string_view name, const Runtime::Type& type) {
-    typeArguments_[std::string(name)] = &type;
+    typeArguments_.Set(name, &type);
 }
 
 void TypeRegistry::Converter(const Runtime::Type& type, TextConverter convert) {
@@ -41,13 +41,13 @@ void TypeRegistry::Converter(const Runtime::Type& type, TextConverter convert) {
 }
 
 const ClassInfo* TypeRegistry::FindClass(std::string_view name) const {
-    auto it = byName_.find(name);
-    return it != byName_.end() ? it->second : nullptr;
+    ClassInfo* const* found = byName_.Find(name);
+    return found != nullptr ? *found : nullptr;
 }
 
 const Runtime::Type* TypeRegistry::FindTypeArgument(std::string_view name) const {
-    if (auto it = typeArguments_.find(name); it != typeArguments_.end()) {
-        return it->second;
+    if (const Runtime::Type* const* found = typeArguments_.Find(name)) {
+        return *found;
     }
     const ClassInfo* info = FindClass(name);
     return info != nullptr && !info->IsGeneric() ? &info->Type() : nullptr;
@@ -70,25 +70,25 @@ const ClassInfo& TypeRegistry::InfoFor(const Runtime::Type& type) {
 
 ClassInfo& TypeRegistry::Add(std::string_view name, const Runtime::Type& type,
                              ClassInfo::Factory factory) {
-    if (byName_.contains(name)) {
+    if (byName_.Find(name) != nullptr) {
         throw Runtime::ArgumentException("Class \"" + std::string(name) +
                                          "\" is already registered");
     }
     ClassInfo& info = infos_.emplace_back(std::string(name), type, factory);
-    byName_.emplace(std::string(name), &info);
+    byName_.Add(name, &info);
     byType_[&type] = &info;
     Link();
     return info;
 }
 
 ClassInfo& TypeRegistry::AddGeneric(std::string_view name) {
-    if (byName_.contains(name)) {
+    if (byName_.Find(name) != nullptr) {
         throw Runtime::ArgumentException("Class \"" + std::string(name) +
                                          "\" is already registered");
     }
     ClassInfo& family =
         infos_.emplace_back(std::string(name), Runtime::ObjectBase::ClassType(), nullptr);
-    byName_.emplace(std::string(name), &family);
+    byName_.Add(name, &family);
     return family;
 }
 

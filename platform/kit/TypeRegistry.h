@@ -15,6 +15,7 @@
 #include "platform/kit/ClassBuilder.h"
 #include "platform/kit/ClassInfo.h"
 #include "platform/kit/IMarkupExtension.h"
+#include "platform/kit/TextTable.h"
 #include "platform/runtime/Color.h"
 
 namespace Kit {
@@ -113,9 +114,9 @@ private:
     void Link();
 
     std::deque<ClassInfo> infos_;
-    TextMap<ClassInfo*> byName_;
+    TextTable<ClassInfo*> byName_;
     std::unordered_map<const Runtime::Type*, ClassInfo*> byType_;
-    TextMap<const Runtime::Type*> typeArguments_;
+    TextTable<const Runtime::Type*> typeArguments_;
     std::unordered_map<const Runtime::Type*, TextConverter> converters_;
     std::vector<void (*)(TypeRegistry&)> included_;
 };
