@@ -46,6 +46,11 @@ bool BindableObject::IsSet(const BindableProperty& property) const {
     return FindSlot(property) != nullptr;
 }
 
+const Runtime::Object* BindableObject::StoredValue(const BindableProperty& property) const {
+    const Slot* slot = FindSlot(property);
+    return slot != nullptr ? &slot->Value : nullptr;
+}
+
 void BindableObject::SetValue(const BindableProperty& property, Runtime::Object value) {
     if (property.IsReadOnly()) {
         throw Runtime::InvalidOperationException("The BindableProperty \"" +

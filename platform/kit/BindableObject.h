@@ -31,6 +31,9 @@ public:
     void SetValue(const BindableProperty& property, Runtime::Object value);
     void SetValue(const BindablePropertyKey& key, Runtime::Object value);
     bool IsSet(const BindableProperty& property) const;
+    // The stored value itself, without a copy; nullptr when none is stored. Valid until the next
+    // write of any property of this object.
+    const Runtime::Object* StoredValue(const BindableProperty& property) const;
 
     // Binds property to binding's source, replacing any earlier binding of property, and makes
     // the first transfer at once. Throws ArgumentNullException for a null binding,

@@ -2,26 +2,62 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <deque>
+#include <string>
+
 #include "platform/kit/LayoutBuilder.h"
 #include "platform/kit/LayoutLoadException.h"
 #include "platform/kit/TypeRegistry.h"
 
 namespace Kit {
 
-void LayoutLoader::Load(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass) {
-    Load(owner, ownerClass, Runtime::Assembly::App());
+namespace {
+
+// Where each class of the app finds its layout, once looked up: pages of one class are made again
+// and again, and there are a few classes. A deque keeps the names in place for nested loads.
+struct KnownLayout {
+    const Runtime::Type* Class;
+    std::string_view Text;
+    std::string Name;
+};
+
+std::deque<KnownLayout>& KnownLayouts() {
+    static std::deque<KnownLayout> known;
+    return known;
 }
 
-void LayoutLoader::Load(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass,
-                        const Runtime::Assembly& assembly) {
-    const std::string name = ResourceName(ownerClass, assembly);
+std::string_view LayoutText(const Runtime::Type& ownerClass, const Runtime::Assembly& assembly,
+                            const std::string& name) {
     const Runtime::ResourceEntry* entry = assembly.Find(name);
     if (entry == nullptr) {
         throw LayoutLoadException(LayoutError::MissingLayout, name, 0, 0,
                                   fmt::format("no embedded layout for {}", ownerClass.Name()));
     }
-    const std::string_view text(reinterpret_cast<const char*>(entry->Data), entry->Size);
-    Load(owner, ownerClass, text, name);
+    return {reinterpret_cast<const char*>(entry->Data), entry->Size};
+}
+
+}  // namespace
+
+void LayoutLoader::Load(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass) {
+    std::deque<KnownLayout>& known = KnownLayouts();
+    const auto found = std::find_if(known.begin(), known.end(), [&](const KnownLayout& layout) {
+        return layout.Class == &ownerClass;
+    });
+    const KnownLayout* layout = found != known.end() ? &*found : nullptr;
+    if (layout == nullptr) {
+        const Runtime::Assembly& app = Runtime::Assembly::App();
+        std::string name = ResourceName(ownerClass, app);
+        const std::string_view text = LayoutText(ownerClass, app, name);
+        layout = &known.emplace_back(KnownLayout{&ownerClass, text, std::move(name)});
+    }
+    Load(owner, ownerClass, layout->Text, layout->Name);
+}
+
+void LayoutLoader::Load(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass,
+                        const Runtime::Assembly& assembly) {
+    const std::string name = ResourceName(ownerClass, assembly);
+    Load(owner, ownerClass, LayoutText(ownerClass, assembly, name), name);
 }
 
 void LayoutLoader::Load(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass,

@@ -2,7 +2,8 @@
 // Builds an object (a page, the application) from its class's layout: an XML document among the
 // embedded resources that creates the object's content, resources, bindings, behaviours and
 // gesture recognizers, connects its events to the owner's handlers and names its elements.
-// Every load parses the layout anew. Main thread only.
+// Every load parses the layout anew; only where each class finds its layout is remembered. Main
+// thread only.
 
 #include <string>
 #include <string_view>

@@ -33,28 +33,6 @@ bool IsSpecial(char c) {
     return SpecialChars[static_cast<unsigned char>(c)];
 }
 
-// The length of the balanced "{...}" at the start of text; 0 when it is not closed.
-std::size_t BracedLength(std::string_view text) {
-    int depth = 0;
-    char quote = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (!IsSpecial(c)) {
-            continue;
-        }
-        if (quote != 0) {
-            quote = c == quote ? 0 : quote;
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-        } else if (c == '{') {
-            ++depth;
-        } else if (c == '}' && --depth == 0) {
-            return i + 1;
-        }
-    }
-    return 0;
-}
-
 }  // namespace
 
 bool MarkupSyntax::Fail(std::string_view at, const char* error) {
@@ -73,50 +51,60 @@ bool MarkupSyntax::Add(std::string_view name, std::string_view value) {
 
 bool MarkupSyntax::Parse(std::string_view text) {
     count_ = 0;
-    const std::size_t length = BracedLength(text);
+    // One pass finds the closing brace and the commas between arguments; one more than the
+    // arguments can hold is enough to tell that there are too many.
+    std::array<std::size_t, MaxArguments + 1> commas{};
+    std::size_t commaCount = 0;
+    std::size_t length = 0;
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t i = 0; i < text.size() && length == 0; ++i) {
+        const char c = text[i];
+        if (!IsSpecial(c)) {
+            continue;
+        }
+        if (quote != 0) {
+            quote = c == quote ? 0 : quote;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}') {
+            length = --depth == 0 ? i + 1 : 0;
+        } else if (c == ',' && depth == 1 && commaCount < commas.size()) {
+            commas[commaCount++] = i;
+        }
+    }
     if (length == 0) {
         return Fail(text, "markup extension is not closed with '}'");
     }
     if (!Trim(text.substr(length)).empty()) {
         return Fail(text.substr(length), "text after the markup extension's closing '}'");
     }
-    std::string_view rest = text.substr(1, length - 2);
-    std::size_t nameEnd = 0;
-    while (nameEnd < rest.size() && !IsSpace(rest[nameEnd]) && rest[nameEnd] != ',') {
-        ++nameEnd;
+    const std::size_t end = length - 1;  // the closing brace
+    std::size_t start = 1;
+    while (start < end && !IsSpace(text[start]) && text[start] != ',') {
+        ++start;
     }
-    name_ = rest.substr(0, nameEnd);
+    name_ = text.substr(1, start - 1);
     if (name_.empty()) {
         return Fail(text, "markup extension without a name");
     }
-    rest.remove_prefix(nameEnd);
-    while (!Trim(rest).empty()) {
-        // Each argument runs to the next comma outside braces and quotes.
-        std::size_t end = 0;
-        char quote = 0;
-        int depth = 0;
-        for (; end < rest.size(); ++end) {
-            const char c = rest[end];
-            if (!IsSpecial(c)) {
-                continue;
-            }
-            if (quote != 0) {
-                quote = c == quote ? 0 : quote;
-            } else if (c == '\'' || c == '"') {
-                quote = c;
-            } else if (c == '{') {
-                ++depth;
-            } else if (c == '}') {
-                --depth;
-            } else if (c == ',' && depth == 0 && end > 0) {
-                break;
-            }
-        }
-        std::string_view argument = rest.substr(0, end);
+    if (Trim(text.substr(start, end - start)).empty()) {
+        return true;
+    }
+    // Each argument runs to the next comma outside braces and quotes; a comma right after the
+    // name only opens the first.
+    std::size_t next = 0;
+    if (next < commaCount && commas[next] == start) {
+        ++next;
+    }
+    for (;;) {
+        const std::size_t stop = next < commaCount ? commas[next] : end;
+        std::string_view argument = text.substr(start, stop - start);
         if (!argument.empty() && argument.front() == ',') {
             argument.remove_prefix(1);
         }
-        rest.remove_prefix(end);
         argument = Trim(argument);
         std::string_view name;
         if (argument.empty() || argument.front() != '{') {
@@ -135,8 +123,12 @@ bool MarkupSyntax::Parse(std::string_view text) {
         if (!Add(name, argument)) {
             return Fail(argument, "too many markup extension arguments");
         }
+        if (stop == end) {
+            return true;
+        }
+        start = stop;
+        ++next;
     }
-    return true;
 }
 
 std::string_view MarkupSyntax::Find(std::string_view name, std::size_t position,

@@ -91,8 +91,15 @@ namespace Detail {
 
 std::shared_ptr<Runtime::ObjectBase> FindNamed(const Runtime::ObjectBase& owner,
                                                std::string_view name, const Runtime::Type& wanted) {
-    std::shared_ptr<NameScope> scope = NameScope::GetNameScope(owner);
-    std::shared_ptr<Runtime::ObjectBase> element = scope ? scope->FindByName(name) : nullptr;
+    // Pages look their elements up as they are built: read the scope where it is stored. The
+    // property holds only name scopes.
+    const BindableObject* bindable = Bindable(owner);
+    const Runtime::Object* stored =
+        bindable != nullptr ? bindable->StoredValue(NameScope::NameScopeProperty()) : nullptr;
+    const auto* scope =
+        stored != nullptr ? static_cast<const NameScope*>(stored->Reference()) : nullptr;
+    std::shared_ptr<Runtime::ObjectBase> element =
+        scope != nullptr ? scope->FindByName(name) : nullptr;
     if (!element) {
         throw Runtime::KeyNotFoundException(
             fmt::format("{} has no element named \"{}\" (wanted class {})", owner.GetType().Name(),

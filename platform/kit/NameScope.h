@@ -53,11 +53,11 @@ std::shared_ptr<Runtime::ObjectBase> FindNamed(const Runtime::ObjectBase& owner,
 template <class T>
 std::shared_ptr<T> FindByName(const Runtime::ObjectBase& owner, std::string_view name) {
     std::shared_ptr<Runtime::ObjectBase> element = Detail::FindNamed(owner, name, T::ClassType());
-    std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(element);
-    if (!typed) {
+    // The run-time type answers without a dynamic cast; a T it names is a T in C++ as well.
+    if (!T::ClassType().IsAssignableFrom(element->GetType())) {
         Detail::ThrowWrongClass(owner, name, T::ClassType(), element->GetType());
     }
-    return typed;
+    return std::static_pointer_cast<T>(std::move(element));
 }
 
 }  // namespace Kit
