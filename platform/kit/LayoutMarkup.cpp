@@ -75,7 +75,7 @@ bool LayoutBuilder::ElementMarkup(pugi::xml_node node, std::string_view name,
 void LayoutBuilder::SetMarkup(Runtime::ObjectBase& object, const ClassInfo::Member& member,
                               std::string_view memberName, const MarkupSyntax& markup,
                               std::string_view where) {
-    const std::string_view kind = KindOf(markup.Name());
+    const std::string_view kind = markup.Kind();
     if (kind == "Binding") {
         std::string_view forward;
         std::shared_ptr<Kit::Binding> binding = MakeBinding(markup, forward);
@@ -99,7 +99,7 @@ void LayoutBuilder::SetMarkup(Runtime::ObjectBase& object, const ClassInfo::Memb
 }
 
 Runtime::Object LayoutBuilder::Evaluate(const MarkupSyntax& markup, std::string_view where) {
-    const std::string_view kind = KindOf(markup.Name());
+    const std::string_view kind = markup.Kind();
     bool found = false;
     const auto argument = [&](std::string_view name) {
         const std::string_view value = markup.Find(name, 0, found);
@@ -244,7 +244,7 @@ Runtime::Object LayoutBuilder::TypeOf(std::string_view name, std::string_view wh
 
 Runtime::Object LayoutBuilder::Extension(const MarkupSyntax& markup, std::string_view where) {
     const std::string_view name = markup.Name();
-    const std::string_view kind = KindOf(name);
+    const std::string_view kind = markup.Kind();
     // {app:EmbeddedImage} names the class EmbeddedImageExtension, or else EmbeddedImage.
     constexpr std::string_view suffix = "Extension";
     std::array<char, 64> buffer;
@@ -301,7 +301,7 @@ Runtime::Object LayoutBuilder::Provide(const ClassInfo& info, Runtime::ObjectBas
 }
 
 std::string_view LayoutBuilder::ForwardName(const MarkupSyntax& markup) {
-    if (KindOf(markup.Name()) != "x:Reference") {
+    if (markup.Kind() != "x:Reference") {
         return {};
     }
     bool found = false;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/kit/LayoutText.h"
+
 namespace Kit {
 namespace {
 
@@ -39,6 +41,11 @@ bool MarkupSyntax::Fail(std::string_view at, const char* error) {
     errorAt_ = at;
     error_ = error;
     return false;
+}
+
+void MarkupSyntax::SetName(std::string_view name) {
+    name_ = name;
+    kind_ = name.starts_with("x:") ? name : LayoutText::LocalName(name);
 }
 
 bool MarkupSyntax::Add(std::string_view name, std::string_view value) {
@@ -86,7 +93,7 @@ bool MarkupSyntax::Parse(std::string_view text) {
     while (start < end && !IsSpace(text[start]) && text[start] != ',') {
         ++start;
     }
-    name_ = text.substr(1, start - 1);
+    SetName(text.substr(1, start - 1));
     if (name_.empty()) {
         return Fail(text, "markup extension without a name");
     }

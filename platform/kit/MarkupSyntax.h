@@ -32,6 +32,9 @@ public:
     bool Parse(std::string_view text);
 
     std::string_view Name() const { return name_; }
+    // The name without a namespace prefix, except the layout language's own "x:", which stays:
+    // "Binding" of "Binding", "EmbeddedImage" of "app:EmbeddedImage", "x:Reference".
+    std::string_view Kind() const { return kind_; }
     std::size_t Count() const { return count_; }
     const MarkupArgument& operator[](std::size_t i) const { return arguments_[i]; }
     // The named argument's value, else the positional argument at position, else empty; found
@@ -42,12 +45,13 @@ public:
     const char* Error() const { return error_; }
     // Adds an argument by hand (an extension written as an element). False when full.
     bool Add(std::string_view name, std::string_view value);
-    void SetName(std::string_view name) { name_ = name; }
+    void SetName(std::string_view name);
 
 private:
     bool Fail(std::string_view at, const char* error);
 
     std::string_view name_;
+    std::string_view kind_;
     // Only the first count_ are set: one of these is made for every element of a layout.
     std::array<MarkupArgument, MaxArguments> arguments_;
     std::size_t count_ = 0;

@@ -53,11 +53,14 @@ std::shared_ptr<Runtime::ObjectBase> FindNamed(const Runtime::ObjectBase& owner,
 template <class T>
 std::shared_ptr<T> FindByName(const Runtime::ObjectBase& owner, std::string_view name) {
     std::shared_ptr<Runtime::ObjectBase> element = Detail::FindNamed(owner, name, T::ClassType());
-    // The run-time type answers without a dynamic cast; a T it names is a T in C++ as well.
-    if (!T::ClassType().IsAssignableFrom(element->GetType())) {
+    if (Runtime::IsOfDeclaredClass<T>(*element)) {
+        return std::static_pointer_cast<T>(std::move(element));
+    }
+    std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(element);
+    if (!typed) {
         Detail::ThrowWrongClass(owner, name, T::ClassType(), element->GetType());
     }
-    return std::static_pointer_cast<T>(std::move(element));
+    return typed;
 }
 
 }  // namespace Kit

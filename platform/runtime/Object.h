@@ -61,7 +61,8 @@ public:
     bool Is() const {
         if constexpr (std::is_base_of_v<ObjectBase, T>) {
             const auto* ref = std::get_if<std::shared_ptr<ObjectBase>>(&value_);
-            return ref != nullptr && dynamic_cast<const T*>(ref->get()) != nullptr;
+            return ref != nullptr &&
+                   (IsOfDeclaredClass<T>(**ref) || dynamic_cast<const T*>(ref->get()));
         } else {
             return std::holds_alternative<T>(value_);
         }
@@ -87,6 +88,9 @@ public:
             return nullptr;
         }
         const auto* ref = std::get_if<std::shared_ptr<ObjectBase>>(&value_);
+        if (ref != nullptr && IsOfDeclaredClass<T>(**ref)) {
+            return std::static_pointer_cast<T>(*ref);
+        }
         std::shared_ptr<T> cast = ref != nullptr ? std::dynamic_pointer_cast<T>(*ref) : nullptr;
         if (!cast) {
             ThrowCast(TypeOf<T>());

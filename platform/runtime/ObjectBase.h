@@ -4,18 +4,23 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "platform/runtime/Type.h"
 
 // Declares a class's run-time type inside its body; usable in templates.
-#define TB_OBJECT(Class, Base, FullName)                                    \
-public:                                                                     \
-    static const ::Runtime::Type& ClassType() {                             \
-        static const ::Runtime::Type type{FullName, &Base::ClassType()};    \
-        return type;                                                        \
-    }                                                                       \
-    const ::Runtime::Type& GetType() const override { return ClassType(); } \
-                                                                            \
+#define TB_OBJECT(Class, Base, FullName)                                     \
+public:                                                                      \
+    using DeclaredClass [[maybe_unused]] = Class;                            \
+    static const ::Runtime::Type& ClassType() {                              \
+        static_assert(std::is_base_of_v<Base, Class>, "the base of a type"); \
+        static const ::Runtime::Type type{FullName, &Base::ClassType()};     \
+        return type;                                                         \
+    }                                                                        \
+    const ::Runtime::Type& GetType() const override {                        \
+        return ClassType();                                                  \
+    }                                                                        \
+                                                                             \
 private:
 
 namespace Runtime {
@@ -27,6 +32,7 @@ public:
     ObjectBase& operator=(const ObjectBase&) = delete;
     virtual ~ObjectBase() = default;
 
+    using DeclaredClass = ObjectBase;
     static const Type& ClassType() {
         static const Type type{"System.Object"};
         return type;
@@ -37,5 +43,17 @@ public:
     // Reference equality unless a class says otherwise.
     virtual bool Equals(const ObjectBase& other) const { return this == &other; }
 };
+
+// True when T declares its own run-time type and object's type is it or derives from it, which
+// makes object a T. Cheaper than a dynamic cast, which the rest still need: interfaces a class
+// takes besides its base, and classes that declare no type of their own.
+template <class T>
+bool IsOfDeclaredClass(const ObjectBase& object) {
+    if constexpr (std::is_same_v<typename T::DeclaredClass, T>) {
+        return T::ClassType().IsAssignableFrom(object.GetType());
+    } else {
+        return false;
+    }
+}
 
 }  // namespace Runtime
