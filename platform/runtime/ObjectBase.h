@@ -49,7 +49,9 @@ public:
 // takes besides its base, and classes that declare no type of their own.
 template <class T>
 bool IsOfDeclaredClass(const ObjectBase& object) {
-    if constexpr (std::is_same_v<typename T::DeclaredClass, T>) {
+    if constexpr (std::is_same_v<T, ObjectBase>) {
+        return true;
+    } else if constexpr (std::is_same_v<typename T::DeclaredClass, T>) {
         return T::ClassType().IsAssignableFrom(object.GetType());
     } else {
         return false;
