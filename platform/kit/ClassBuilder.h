@@ -54,9 +54,10 @@ const Runtime::Type& ValueTypeOf() {
     }
 }
 
-// value as a P. Throws InvalidCastException or NullReferenceException when it is not one.
+// value as a P, taken over. Throws InvalidCastException or NullReferenceException when it is
+// not one.
 template <class P>
-P FromObject(const Runtime::Object& value) {
+P FromObject(Runtime::Object&& value) {
     if constexpr (std::is_enum_v<P>) {
         const auto& boxed = value.Unbox<Runtime::EnumValue>();
         if (boxed.EnumType != &EnumTypeOf(P{})) {
@@ -65,14 +66,15 @@ P FromObject(const Runtime::Object& value) {
         }
         return static_cast<P>(boxed.Value);
     } else if constexpr (std::is_same_v<P, Runtime::Object>) {
-        return value;
+        return std::move(value);
     } else if constexpr (std::is_same_v<P, std::optional<std::string>>) {
         return value.AsText();
     } else if constexpr (IsSharedPtr<P>::value) {
         using X = typename P::element_type;
         if constexpr (HasClassType<X>::value) {
             // The run-time type says what the object is, more cheaply than a dynamic_cast.
-            std::shared_ptr<Runtime::ObjectBase> object = value.As<Runtime::ObjectBase>();
+            std::shared_ptr<Runtime::ObjectBase> object =
+                std::move(value).template As<Runtime::ObjectBase>();
             if (object && !X::ClassType().IsAssignableFrom(object->GetType())) {
                 throw Runtime::InvalidCastException("Unable to cast object of type '" +
                                                     object->GetType().Name() + "' to type '" +
@@ -80,7 +82,7 @@ P FromObject(const Runtime::Object& value) {
             }
             return std::static_pointer_cast<X>(std::move(object));
         } else {  // an interface that objects implement beside ObjectBase
-            auto object = value.As<Runtime::ObjectBase>();
+            auto object = std::move(value).template As<Runtime::ObjectBase>();
             auto cast = std::dynamic_pointer_cast<X>(object);
             if (object && !cast) {
                 throw Runtime::InvalidCastException("Unable to cast object of type '" +
@@ -182,12 +184,12 @@ public:
     ClassBuilder& Property(std::string_view name, Setter setter) {
         using P = typename Detail::ParamOf<Setter>::Type;
         ClassInfo::Member member(ClassInfo::MemberKind::Property, &Detail::ValueTypeOf<P>());
-        member.Set = [setter](Runtime::ObjectBase& target, const Runtime::Object& value) {
+        member.Set = [setter](Runtime::ObjectBase& target, Runtime::Object value) {
             C& object = static_cast<C&>(target);
             if constexpr (std::is_member_object_pointer_v<Setter>) {
-                object.*setter = Detail::FromObject<P>(value);
+                object.*setter = Detail::FromObject<P>(std::move(value));
             } else {
-                std::invoke(setter, object, Detail::FromObject<P>(value));
+                std::invoke(setter, object, Detail::FromObject<P>(std::move(value)));
             }
         };
         info_->AddMember(name, std::move(member));
@@ -204,15 +206,16 @@ public:
             using Coll = std::remove_cvref_t<std::invoke_result_t<Adder, C&>>;
             using Item = typename Detail::ItemOf<Coll>::Type;
             member.ValueType = &Detail::ValueTypeOf<Item>();
-            member.Set = [adder](Runtime::ObjectBase& target, const Runtime::Object& value) {
+            member.Set = [adder](Runtime::ObjectBase& target, Runtime::Object value) {
                 Detail::AddItem(std::invoke(adder, static_cast<C&>(target)),
-                                Detail::FromObject<Item>(value));
+                                Detail::FromObject<Item>(std::move(value)));
             };
         } else {
             using Item = typename Detail::ParamOf<Adder>::Type;
             member.ValueType = &Detail::ValueTypeOf<Item>();
-            member.Set = [adder](Runtime::ObjectBase& target, const Runtime::Object& value) {
-                std::invoke(adder, static_cast<C&>(target), Detail::FromObject<Item>(value));
+            member.Set = [adder](Runtime::ObjectBase& target, Runtime::Object value) {
+                std::invoke(adder, static_cast<C&>(target),
+                            Detail::FromObject<Item>(std::move(value)));
             };
         }
         info_->AddMember(name, std::move(member));

@@ -24,9 +24,9 @@ public:
     using Factory = std::shared_ptr<Runtime::ObjectBase> (*)();
     // A markup extension's value; may throw.
     using Provider = Runtime::Object (*)(Runtime::ObjectBase& extension);
-    // Writes value into a property of target, or adds it to a collection of target. Throws
-    // InvalidCastException or NullReferenceException when the value does not fit.
-    using Setter = std::function<void(Runtime::ObjectBase& target, const Runtime::Object& value)>;
+    // Writes value into a property of target, or adds it to a collection of target, taking it
+    // over. Throws InvalidCastException or NullReferenceException when the value does not fit.
+    using Setter = std::function<void(Runtime::ObjectBase& target, Runtime::Object value)>;
 
     enum class MemberKind { BindableProperty, Property, Collection, Event, Resources };
 

@@ -356,7 +356,7 @@ void LayoutBuilder::Assign(Runtime::ObjectBase& object, const ClassInfo::Member&
                 return;
             case ClassInfo::MemberKind::Property:
             case ClassInfo::MemberKind::Collection:
-                member.Set(object, value);
+                member.Set(object, std::move(value));
                 return;
             case ClassInfo::MemberKind::Event:
             case ClassInfo::MemberKind::Resources:

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "platform/runtime/Color.h"
@@ -83,7 +84,16 @@ public:
 
     // A reference of class T: nullptr for null; throws InvalidCastException for another class.
     template <class T>
-    std::shared_ptr<T> As() const {
+    std::shared_ptr<T> As() && {
+        // Taken over, where it is sure to be a T.
+        auto* ref = std::get_if<std::shared_ptr<ObjectBase>>(&value_);
+        if (ref != nullptr && IsOfDeclaredClass<T>(**ref)) {
+            return std::static_pointer_cast<T>(std::move(*ref));
+        }
+        return std::as_const(*this).template As<T>();
+    }
+    template <class T>
+    std::shared_ptr<T> As() const& {
         if (IsNull()) {
             return nullptr;
         }
