@@ -84,15 +84,33 @@ bool ReadEnum(std::string_view text, const Runtime::Type& type, Runtime::Object&
     return false;
 }
 
+// The built-in types, fetched once: a layout reads a value for almost every attribute.
+struct BuiltInTypes {
+    const Runtime::Type* Text = &Runtime::TypeOf<std::string>();
+    const Runtime::Type* Object = &Runtime::ObjectBase::ClassType();
+    const Runtime::Type* Boolean = &Runtime::TypeOf<bool>();
+    const Runtime::Type* Int32 = &Runtime::TypeOf<std::int32_t>();
+    const Runtime::Type* Double = &Runtime::TypeOf<double>();
+    const Runtime::Type* Int64 = &Runtime::TypeOf<std::int64_t>();
+    const Runtime::Type* Single = &Runtime::TypeOf<float>();
+    const Runtime::Type* Date = &Runtime::TypeOf<Runtime::DateTime>();
+};
+
+const BuiltInTypes& BuiltIn() {
+    static const BuiltInTypes types;
+    return types;
+}
+
 }  // namespace
 
 bool TextValueReader::Read(std::string_view text, const Runtime::Type& type,
                            const TypeRegistry& registry, Runtime::Object& value) {
-    if (&type == &Runtime::TypeOf<std::string>() || &type == &Runtime::ObjectBase::ClassType()) {
+    const BuiltInTypes& builtIn = BuiltIn();
+    if (&type == builtIn.Text || &type == builtIn.Object) {
         value = std::string(text);
         return true;
     }
-    if (&type == &Runtime::TypeOf<bool>()) {
+    if (&type == builtIn.Boolean) {
         const std::string_view trimmed = Trim(text);
         const bool isTrue = EqualsIgnoringCase(trimmed, "True");
         if (!isTrue && !EqualsIgnoringCase(trimmed, "False")) {
@@ -101,19 +119,19 @@ bool TextValueReader::Read(std::string_view text, const Runtime::Type& type,
         value = isTrue;
         return true;
     }
-    if (&type == &Runtime::TypeOf<std::int32_t>()) {
+    if (&type == builtIn.Int32) {
         return ReadNumber<std::int32_t>(text, value);
     }
-    if (&type == &Runtime::TypeOf<double>()) {
+    if (&type == builtIn.Double) {
         return ReadNumber<double>(text, value);
     }
-    if (&type == &Runtime::TypeOf<std::int64_t>()) {
+    if (&type == builtIn.Int64) {
         return ReadNumber<std::int64_t>(text, value);
     }
-    if (&type == &Runtime::TypeOf<float>()) {
+    if (&type == builtIn.Single) {
         return ReadNumber<float>(text, value);
     }
-    if (&type == &Runtime::TypeOf<Runtime::DateTime>()) {
+    if (&type == builtIn.Date) {
         return ReadDate(text, value);
     }
     if (type.IsEnum()) {
