@@ -1,6 +1,6 @@
 #pragma once
 // A lock for critical sections that last a few microseconds at most: it waits awake, since putting
-// a thread to sleep and waking it again costs more than such a wait. Meets BasicLockable.
+// a thread to sleep and waking it again costs more than such a wait. Meets Lockable.
 
 #include <atomic>
 #include <thread>
@@ -10,15 +10,42 @@ namespace Runtime {
 class SpinLock {
 public:
     void lock() noexcept {
-        while (held_.test_and_set(std::memory_order_acquire)) {
-            // Lets a holder that lost its processor finish.
-            std::this_thread::yield();
+        int spins = 0;
+        while (held_.exchange(true, std::memory_order_acquire)) {
+            // Waiters only read until the lock looks free, so they do not pull its cache line
+            // away from the holder on every try.
+            while (held_.load(std::memory_order_relaxed)) {
+                if (++spins < kSpinsBeforeYield) {
+                    Relax();
+                } else {
+                    // The holder has been this long, so it has likely lost its processor: let it
+                    // finish.
+                    std::this_thread::yield();
+                }
+            }
         }
     }
-    void unlock() noexcept { held_.clear(std::memory_order_release); }
+    bool try_lock() noexcept {
+        return !held_.load(std::memory_order_relaxed) &&
+               !held_.exchange(true, std::memory_order_acquire);
+    }
+    void unlock() noexcept { held_.store(false, std::memory_order_release); }
+
+    // What a loop that waits awake does between two looks: tells the processor that it spins,
+    // which spares the core's other thread and the memory bus.
+    static void Relax() noexcept {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#elif defined(__aarch64__)
+        asm volatile("yield");
+#endif
+    }
 
 private:
-    std::atomic_flag held_;
+    // About a microsecond of pauses: longer than any section this lock guards.
+    static constexpr int kSpinsBeforeYield = 64;
+
+    std::atomic<bool> held_{false};
 };
 
 }  // namespace Runtime

@@ -11,33 +11,46 @@ namespace {
 thread_local bool onPoolThread = false;
 
 // How long a worker that ran dry stays awake looking for more before it sleeps. Waking a sleeping
-// worker costs the poster a system call and another processor's wake-up, more than a short task
+// worker costs the waker a system call and another processor's wake-up, more than a short task
 // itself; posts come in bursts (a page starting its routine, a chain of continuations), and a
 // worker still looking takes the next one at no such cost. Real time, not the program's clock: it
 // is about processor time, which a virtual clock does not move.
 constexpr std::chrono::microseconds LookFor{50};
+// Two, so that while one looker runs what it took the other takes the next post.
+constexpr std::size_t MaxLookers = 2;
+// Pauses between two readings of the clock while looking.
+constexpr int PausesPerClockRead = 16;
 
 }  // namespace
 
 ThreadPool::ThreadPool(std::size_t threadCount, std::function<void()> onIdle)
     : onIdle_(std::move(onIdle)) {
     workers_.reserve(threadCount);
+    sleepers_.reserve(threadCount);  // never grown under the lock
     for (std::size_t i = 0; i < threadCount; ++i) {
-        workers_.emplace_back([this] { WorkerLoop(); });
+        Worker& worker = *workers_.emplace_back(std::make_unique<Worker>());
+        worker.Thread = std::thread([this, &worker] { WorkerLoop(worker); });
     }
 }
 
 ThreadPool::~ThreadPool() {
+    std::deque<Work> dropped;
+    std::vector<Worker*> sleeping;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(lock_);
         stopping_ = true;
-        busy_ -= queue_.size();
-        queue_.clear();
+        busy_.fetch_sub(queue_.size(), std::memory_order_relaxed);
+        dropped.swap(queue_);
         queued_.store(0, std::memory_order_relaxed);
+        sleeping.swap(sleepers_);
     }
-    workAvailable_.notify_all();
-    for (std::thread& worker : workers_) {
-        worker.join();
+    // Dropped work is destroyed outside the lock: what it captured may post again.
+    dropped.clear();
+    for (Worker* worker : sleeping) {
+        worker->WakeUp();
+    }
+    for (const auto& worker : workers_) {
+        worker->Thread.join();
     }
 }
 
@@ -50,51 +63,33 @@ bool ThreadPool::IsPoolThread() {
 }
 
 void ThreadPool::Post(Work work) {
-    bool wake = false;
+    Worker* wake = nullptr;
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(lock_);
         if (stopping_) {
             return;
         }
         queue_.push_back(std::move(work));
-        queued_.store(queue_.size(), std::memory_order_release);
-        ++busy_;
-        // The looking worker takes the first item; only more than that needs a sleeper.
-        wake = queue_.size() > (looking_ ? 1U : 0U);
+        queued_.store(queue_.size(), std::memory_order_relaxed);
+        busy_.fetch_add(1, std::memory_order_relaxed);
+        // A looker takes it, and hands its duty on if it was the last; only with none does the
+        // poster pay for a wake-up.
+        if (lookers_ == 0) {
+            wake = SummonLocked();
+        }
     }
-    if (wake) {
-        workAvailable_.notify_one();
+    if (wake != nullptr) {
+        wake->WakeUp();
     }
 }
 
 bool ThreadPool::IsIdle() const {
-    std::lock_guard lock(mutex_);
-    return busy_ == 0;
+    return busy_.load(std::memory_order_acquire) == 0;
 }
 
-void ThreadPool::WorkerLoop() {
+void ThreadPool::WorkerLoop(Worker& self) {
     onPoolThread = true;
-    for (;;) {
-        Work work;
-        {
-            std::unique_lock lock(mutex_);
-            // One worker looks while the others sleep. Post counts on it for what comes while it
-            // looks, so it checks the queue again under the lock before it sleeps.
-            if (queue_.empty() && !stopping_ && !looking_) {
-                looking_ = true;
-                lock.unlock();
-                LookForWorkAWhile();
-                lock.lock();
-                looking_ = false;
-            }
-            workAvailable_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-            if (stopping_) {
-                return;
-            }
-            work = std::move(queue_.front());
-            queue_.pop_front();
-            queued_.store(queue_.size(), std::memory_order_relaxed);
-        }
+    while (Work work = NextWork(self)) {
         try {
             work();
         } catch (...) {
@@ -102,23 +97,104 @@ void ThreadPool::WorkerLoop() {
                 [error = std::current_exception()] { std::rethrow_exception(error); });
         }
         work = nullptr;  // release what it captured before counting it done
-        bool idle = false;
-        {
-            std::lock_guard lock(mutex_);
-            idle = --busy_ == 0;
-        }
-        if (idle && onIdle_) {
+        if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1 && onIdle_) {
             onIdle_();
         }
     }
 }
 
+// A worker runs, looks (counted in lookers_, spinning or woken to spin) or sleeps (in sleepers_).
+// Whoever queues work while no one looks summons a sleeper to look, so no item waits while a
+// worker sleeps. Returns nothing once the pool stops.
+ThreadPool::Work ThreadPool::NextWork(Worker& self) {
+    enum class Next { Run, Look, Sleep };
+    bool looking = false;
+    bool looked = false;
+    for (;;) {
+        Work work;
+        Worker* wake = nullptr;
+        Next next = Next::Sleep;
+        {
+            std::lock_guard lock(lock_);
+            if (stopping_) {
+                return {};
+            }
+            if (!queue_.empty()) {
+                work = std::move(queue_.front());
+                queue_.pop_front();
+                queued_.store(queue_.size(), std::memory_order_relaxed);
+                // The last looker to leave while more is queued hands its duty on: the posts that
+                // queued the rest counted on it, and woke no one.
+                if (looking && --lookers_ == 0 && !queue_.empty()) {
+                    wake = SummonLocked();
+                }
+                next = Next::Run;
+            } else if (looking && !looked) {
+                next = Next::Look;
+            } else if (!looking && lookers_ < MaxLookers) {
+                looking = true;
+                ++lookers_;
+                next = Next::Look;
+            } else {
+                lookers_ -= looking ? 1 : 0;
+                sleepers_.push_back(&self);
+            }
+        }
+        switch (next) {
+            case Next::Run:
+                if (wake != nullptr) {
+                    wake->WakeUp();
+                }
+                return work;
+            case Next::Look:
+                LookForWorkAWhile();
+                looked = true;
+                break;
+            case Next::Sleep:
+                // Whoever wakes it has counted it as looking (or the pool is stopping).
+                self.Sleep();
+                looking = true;
+                looked = false;
+                break;
+        }
+    }
+}
+
+// Under lock_: a sleeper to wake, counted as looking from now on; null when none sleeps.
+ThreadPool::Worker* ThreadPool::SummonLocked() {
+    if (sleepers_.empty()) {
+        return nullptr;
+    }
+    Worker* worker = sleepers_.back();
+    sleepers_.pop_back();
+    ++lookers_;
+    return worker;
+}
+
+void ThreadPool::Worker::WakeUp() {
+    {
+        std::lock_guard lock(Mutex);
+        Woken = true;
+    }
+    Changed.notify_one();
+}
+
+void ThreadPool::Worker::Sleep() {
+    std::unique_lock lock(Mutex);
+    Changed.wait(lock, [this] { return Woken; });
+    Woken = false;
+}
+
 void ThreadPool::LookForWorkAWhile() const {
     const auto until = std::chrono::steady_clock::now() + LookFor;
-    while (queued_.load(std::memory_order_acquire) == 0 &&
-           std::chrono::steady_clock::now() < until) {
-        std::this_thread::yield();
-    }
+    do {
+        for (int i = 0; i < PausesPerClockRead; ++i) {
+            if (queued_.load(std::memory_order_relaxed) != 0) {
+                return;
+            }
+            SpinLock::Relax();
+        }
+    } while (std::chrono::steady_clock::now() < until);
 }
 
 }  // namespace Runtime

@@ -1,16 +1,20 @@
 #pragma once
 // A fixed set of worker threads that run started tasks and the steps of coroutines resumed off
-// the main thread; one worker that runs dry stays awake a moment before it sleeps, so that a
-// burst of posts needs no wake-ups. Destruction drops work not yet started and joins the workers.
+// the main thread. Workers that run dry stay awake a moment looking for more before they sleep,
+// so that a burst of posts needs no wake-ups from the thread that posts. Destruction drops work
+// not yet started and joins the workers.
 
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "platform/runtime/SpinLock.h"
 
 namespace Runtime {
 
@@ -29,25 +33,40 @@ public:
     // True on a worker of any pool.
     static bool IsPoolThread();
 
-    // Any thread: queues work. An exception escaping it is raised on the main run loop.
+    // Any thread: queues work; dropped once the pool is being destroyed. An exception escaping
+    // it is raised on the main run loop.
     void Post(Work work);
     // True when nothing is queued or running.
     bool IsIdle() const;
     std::size_t ThreadCount() const { return workers_.size(); }
 
 private:
-    void WorkerLoop();
+    // Woken is kept under the mutex, so a wake-up given before its worker sleeps is not lost.
+    struct Worker {
+        std::mutex Mutex;
+        std::condition_variable Changed;
+        bool Woken = false;
+        std::thread Thread;
+
+        void WakeUp();
+        void Sleep();
+    };
+
+    void WorkerLoop(Worker& self);
+    Work NextWork(Worker& self);
+    Worker* SummonLocked();
     void LookForWorkAWhile() const;
 
-    mutable std::mutex mutex_;
-    std::condition_variable workAvailable_;
+    // Guards the queue and who looks and sleeps; held for a few instructions at a time.
+    SpinLock lock_;
     std::deque<Work> queue_;
-    std::atomic<std::size_t> queued_{0};  // queue_.size(), for a worker looking without the lock
-    std::size_t busy_ = 0;                // queued plus running
-    bool looking_ = false;                // a worker is in LookForWorkAWhile
+    std::vector<Worker*> sleepers_;
+    std::size_t lookers_ = 0;  // workers looking for work, or woken to look
     bool stopping_ = false;
+    std::atomic<std::size_t> queued_{0};  // queue_.size(), for lookers to watch without the lock
+    std::atomic<std::size_t> busy_{0};    // queued plus running
     std::function<void()> onIdle_;
-    std::vector<std::thread> workers_;
+    std::vector<std::unique_ptr<Worker>> workers_;
 };
 
 }  // namespace Runtime

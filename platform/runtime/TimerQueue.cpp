@@ -1,5 +1,7 @@
 #include "platform/runtime/TimerQueue.h"
 
+#include <mutex>
+
 #include "platform/runtime/RunLoop.h"
 #include "platform/runtime/Services.h"
 
@@ -20,7 +22,7 @@ TimerQueue::TimerQueue() : thread_([this] { ThreadLoop(); }) {}
 
 TimerQueue::~TimerQueue() {
     {
-        std::lock_guard lock(mutex_);
+        std::lock_guard lock(lock_);
         stopping_ = true;
     }
     changed_.notify_all();
@@ -32,10 +34,16 @@ TimerQueue& TimerQueue::Instance() {
 }
 
 void TimerQueue::Schedule(Clock::SteadyTime due, Action action) {
+    // The node is made before the lock is taken: a fresh allocation may fault in memory, which
+    // would hold up every other thread that schedules or fires meanwhile.
+    Timers made;
+    Timers::node_type node = made.extract(made.emplace(Key{}, std::move(action)).first);
     bool earliest = false;
     {
-        std::lock_guard lock(mutex_);
-        const auto added = timers_.emplace(Key{due, nextSequence_++}, std::move(action)).first;
+        std::lock_guard lock(lock_);
+        node.key() = Key{due, nextSequence_++};
+        // Timers mostly come in due order, where the hint makes linking one cost no search.
+        const auto added = timers_.insert(timers_.end(), std::move(node));
         earliest = added == timers_.begin();
     }
     // The timer thread sleeps until the earliest timer is due; a later one needs no wake-up.
@@ -55,7 +63,7 @@ std::size_t TimerQueue::FireDue() {
 }
 
 std::optional<Clock::SteadyTime> TimerQueue::NextDue() const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(lock_);
     if (timers_.empty()) {
         return std::nullopt;
     }
@@ -63,18 +71,21 @@ std::optional<Clock::SteadyTime> TimerQueue::NextDue() const {
 }
 
 std::optional<TimerQueue::Action> TimerQueue::TakeDue(Clock::SteadyTime now) {
-    std::lock_guard lock(mutex_);
-    if (timers_.empty() || timers_.begin()->first.first > now) {
-        return std::nullopt;
+    Timers::node_type node;
+    {
+        std::lock_guard lock(lock_);
+        if (timers_.empty() || timers_.begin()->first.first > now) {
+            return std::nullopt;
+        }
+        node = timers_.extract(timers_.begin());
     }
-    auto node = timers_.extract(timers_.begin());
     return std::move(node.mapped());
 }
 
 // Only a real clock is waited for here; virtual time is moved, and its timers fired, by the run
 // loop. The clock is read afresh on every wake, since a test may have installed another.
 void TimerQueue::ThreadLoop() {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(lock_);
     while (!stopping_) {
         const auto clock = Clock::Current();
         if (timers_.empty() || clock->IsVirtual()) {
@@ -89,6 +100,7 @@ void TimerQueue::ThreadLoop() {
         auto node = timers_.extract(timers_.begin());
         lock.unlock();
         FireOne(node.mapped());
+        node = {};  // freed outside the lock
         lock.lock();
     }
 }

@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
 
 #include "platform/runtime/Clock.h"
+#include "platform/runtime/SpinLock.h"
 
 namespace Runtime {
 
@@ -39,13 +39,15 @@ public:
 
 private:
     using Key = std::pair<Clock::SteadyTime, std::uint64_t>;
+    using Timers = std::map<Key, Action>;
 
     std::optional<Action> TakeDue(Clock::SteadyTime now);
     void ThreadLoop();
 
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    std::map<Key, Action> timers_;
+    // Held only to link, unlink or read a timer; memory is taken and given back outside it.
+    mutable SpinLock lock_;
+    std::condition_variable_any changed_;
+    Timers timers_;
     std::uint64_t nextSequence_ = 0;
     bool stopping_ = false;
     std::thread thread_;
