@@ -44,11 +44,12 @@ class ThreadPoolLiveness : public ::testing::TestWithParam<std::size_t> {};
 // whether it is looking for work or asleep by then. Several rounds, since which it is varies.
 TEST_P(ThreadPoolLiveness, AnItemGetsTheLastFreeWorkerWhileTheOthersBlock) {
     const std::size_t threads = GetParam();
+    // Outlives the pool: a worker may still be in Notify when the test has seen what it waited for.
+    Events events;
     ThreadPool pool(threads, nullptr);
     for (int round = 0; round < 5; ++round) {
         std::promise<void> gate;
         const std::shared_future<void> open = gate.get_future().share();
-        Events events;
         std::atomic<std::size_t> blocked{0};
         std::atomic<bool> ran{false};
         for (std::size_t i = 0; i + 1 < threads; ++i) {
