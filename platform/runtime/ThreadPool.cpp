@@ -72,8 +72,8 @@ void ThreadPool::Post(Work work) {
         queue_.push_back(std::move(work));
         queued_.store(queue_.size(), std::memory_order_relaxed);
         busy_.fetch_add(1, std::memory_order_relaxed);
-        // A looker takes it, and hands its duty on if it was the last; only with none does the
-        // poster pay for a wake-up.
+        // A looker takes it (the last one to leave wakes a sleeper if more is queued); only with
+        // no looker does the poster pay for a wake-up.
         if (lookers_ == 0) {
             wake = SummonLocked();
         }
