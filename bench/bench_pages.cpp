@@ -54,6 +54,12 @@ void BM_Construct(benchmark::State& state, const char* name) {
         }
         const auto end = Clock::now();
         kept.clear();
+        // The routines that the timed pages started are run out untimed: the app never has
+        // more than one, and thousands left waiting would make the figure hang on how many
+        // iterations ran.
+        if constexpr (std::is_same_v<P, Tallowbrook::TimedProgressPage>) {
+            Runtime::RunLoop::Main().AdvanceClockBy(std::chrono::seconds(10));
+        }
         built += middle - start;
         parsed += end - middle;
         pages += kBatch;
@@ -103,17 +109,11 @@ void BM_FlowWalk(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // First: the timed pages that later benchmarks leave waiting must not fire into this walk.
     benchmark::RegisterBenchmark("FlowWalk", BM_FlowWalk)->Unit(benchmark::kMillisecond);
     PageBench::ForEachPage([]<class P>(const char* name) {
         auto* construct = benchmark::RegisterBenchmark((std::string("Construct/") + name).c_str(),
                                                        BM_Construct<P>, name);
         construct->UseManualTime()->Unit(benchmark::kMicrosecond);
-        // Every timed page starts a routine that waits on the virtual clock for the rest of
-        // the run.
-        if constexpr (std::is_same_v<P, Tallowbrook::TimedProgressPage>) {
-            construct->Iterations(80);
-        }
     });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
