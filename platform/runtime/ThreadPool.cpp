@@ -20,11 +20,16 @@ constexpr std::chrono::microseconds LookFor{50};
 constexpr std::size_t MaxLookers = 2;
 // Pauses between two readings of the clock while looking.
 constexpr int PausesPerClockRead = 16;
+// Slots in the queue at first: more than the work ever queued at once here, so that it never
+// grows under the lock.
+constexpr std::size_t InitialCapacity = 256;
 
 }  // namespace
 
 ThreadPool::ThreadPool(std::size_t threadCount, std::function<void()> onIdle)
     : onIdle_(std::move(onIdle)) {
+    shared_.Ring = std::make_unique<Work[]>(InitialCapacity);
+    shared_.Capacity = InitialCapacity;
     workers_.reserve(threadCount);
     sleepers_.reserve(threadCount);  // never grown under the lock
     for (std::size_t i = 0; i < threadCount; ++i) {
@@ -34,14 +39,17 @@ ThreadPool::ThreadPool(std::size_t threadCount, std::function<void()> onIdle)
 }
 
 ThreadPool::~ThreadPool() {
-    std::deque<Work> dropped;
+    std::vector<Work> dropped;
     std::vector<Worker*> sleeping;
     {
-        std::lock_guard lock(lock_);
-        stopping_ = true;
-        busy_.fetch_sub(queue_.size(), std::memory_order_relaxed);
-        dropped.swap(queue_);
-        queued_.store(0, std::memory_order_relaxed);
+        std::lock_guard lock(shared_.Lock);
+        shared_.Stopping = true;
+        const std::size_t queued = shared_.Queued.load(std::memory_order_relaxed);
+        shared_.Busy.fetch_sub(queued, std::memory_order_relaxed);
+        dropped.reserve(queued);
+        while (shared_.Queued.load(std::memory_order_relaxed) != 0) {
+            dropped.push_back(PopLocked());
+        }
         sleeping.swap(sleepers_);
     }
     // Dropped work is destroyed outside the lock: what it captured may post again.
@@ -65,16 +73,15 @@ bool ThreadPool::IsPoolThread() {
 void ThreadPool::Post(Work work) {
     Worker* wake = nullptr;
     {
-        std::lock_guard lock(lock_);
-        if (stopping_) {
+        std::lock_guard lock(shared_.Lock);
+        if (shared_.Stopping) {
             return;
         }
-        queue_.push_back(std::move(work));
-        queued_.store(queue_.size(), std::memory_order_relaxed);
-        busy_.fetch_add(1, std::memory_order_relaxed);
+        PushLocked(std::move(work));
+        shared_.Busy.fetch_add(1, std::memory_order_relaxed);
         // A looker takes it (the last one to leave wakes a sleeper if more is queued); only with
         // no looker does the poster pay for a wake-up.
-        if (lookers_ == 0) {
+        if (shared_.Lookers == 0) {
             wake = SummonLocked();
         }
     }
@@ -84,7 +91,7 @@ void ThreadPool::Post(Work work) {
 }
 
 bool ThreadPool::IsIdle() const {
-    return busy_.load(std::memory_order_acquire) == 0;
+    return shared_.Busy.load(std::memory_order_acquire) == 0;
 }
 
 void ThreadPool::WorkerLoop(Worker& self) {
@@ -97,13 +104,13 @@ void ThreadPool::WorkerLoop(Worker& self) {
                 [error = std::current_exception()] { std::rethrow_exception(error); });
         }
         work = nullptr;  // release what it captured before counting it done
-        if (busy_.fetch_sub(1, std::memory_order_acq_rel) == 1 && onIdle_) {
+        if (shared_.Busy.fetch_sub(1, std::memory_order_acq_rel) == 1 && onIdle_) {
             onIdle_();
         }
     }
 }
 
-// A worker runs, looks (counted in lookers_, spinning or woken to spin) or sleeps (in sleepers_).
+// A worker runs, looks (counted in Lookers, spinning or woken to spin) or sleeps (in sleepers_).
 // Whoever queues work while no one looks summons a sleeper to look, so no item waits while a
 // worker sleeps. Returns nothing once the pool stops.
 ThreadPool::Work ThreadPool::NextWork(Worker& self) {
@@ -115,28 +122,27 @@ ThreadPool::Work ThreadPool::NextWork(Worker& self) {
         Worker* wake = nullptr;
         Next next = Next::Sleep;
         {
-            std::lock_guard lock(lock_);
-            if (stopping_) {
+            std::lock_guard lock(shared_.Lock);
+            if (shared_.Stopping) {
                 return {};
             }
-            if (!queue_.empty()) {
-                work = std::move(queue_.front());
-                queue_.pop_front();
-                queued_.store(queue_.size(), std::memory_order_relaxed);
+            if (shared_.Queued.load(std::memory_order_relaxed) != 0) {
+                work = PopLocked();
                 // The last looker to leave while more is queued hands its duty on: the posts that
                 // queued the rest counted on it, and woke no one.
-                if (looking && --lookers_ == 0 && !queue_.empty()) {
+                if (looking && --shared_.Lookers == 0 &&
+                    shared_.Queued.load(std::memory_order_relaxed) != 0) {
                     wake = SummonLocked();
                 }
                 next = Next::Run;
             } else if (looking && !looked) {
                 next = Next::Look;
-            } else if (!looking && lookers_ < MaxLookers) {
+            } else if (!looking && shared_.Lookers < MaxLookers) {
                 looking = true;
-                ++lookers_;
+                ++shared_.Lookers;
                 next = Next::Look;
             } else {
-                lookers_ -= looking ? 1 : 0;
+                shared_.Lookers -= looking ? 1 : 0;
                 sleepers_.push_back(&self);
             }
         }
@@ -160,15 +166,41 @@ ThreadPool::Work ThreadPool::NextWork(Worker& self) {
     }
 }
 
-// Under lock_: a sleeper to wake, counted as looking from now on; null when none sleeps.
+// Under the lock: a sleeper to wake, counted as looking from now on; null when none sleeps.
 ThreadPool::Worker* ThreadPool::SummonLocked() {
     if (sleepers_.empty()) {
         return nullptr;
     }
     Worker* worker = sleepers_.back();
     sleepers_.pop_back();
-    ++lookers_;
+    ++shared_.Lookers;
     return worker;
+}
+
+// Under the lock. Grows the ring only when it is full, which the initial capacity leaves to
+// bursts far beyond any here.
+void ThreadPool::PushLocked(Work work) {
+    const std::size_t queued = shared_.Queued.load(std::memory_order_relaxed);
+    if (queued == shared_.Capacity) {
+        auto grown = std::make_unique<Work[]>(shared_.Capacity * 2);
+        for (std::size_t i = 0; i < queued; ++i) {
+            grown[i] = std::move(shared_.Ring[(shared_.Head + i) & (shared_.Capacity - 1)]);
+        }
+        shared_.Ring = std::move(grown);
+        shared_.Capacity *= 2;
+        shared_.Head = 0;
+    }
+    shared_.Ring[(shared_.Head + queued) & (shared_.Capacity - 1)] = std::move(work);
+    shared_.Queued.store(queued + 1, std::memory_order_relaxed);
+}
+
+// Under the lock, with work queued: the oldest.
+ThreadPool::Work ThreadPool::PopLocked() {
+    Work work = std::move(shared_.Ring[shared_.Head]);
+    shared_.Head = (shared_.Head + 1) & (shared_.Capacity - 1);
+    shared_.Queued.store(shared_.Queued.load(std::memory_order_relaxed) - 1,
+                         std::memory_order_relaxed);
+    return work;
 }
 
 void ThreadPool::Worker::WakeUp() {
@@ -189,7 +221,7 @@ void ThreadPool::LookForWorkAWhile() const {
     const auto until = std::chrono::steady_clock::now() + LookFor;
     do {
         for (int i = 0; i < PausesPerClockRead; ++i) {
-            if (queued_.load(std::memory_order_relaxed) != 0) {
+            if (shared_.Queued.load(std::memory_order_relaxed) != 0) {
                 return;
             }
             SpinLock::Relax();

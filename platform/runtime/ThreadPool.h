@@ -7,7 +7,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -55,16 +54,27 @@ private:
     void WorkerLoop(Worker& self);
     Work NextWork(Worker& self);
     Worker* SummonLocked();
+    void PushLocked(Work work);
+    Work PopLocked();
     void LookForWorkAWhile() const;
 
-    // Guards the queue and who looks and sleeps; held for a few instructions at a time.
-    SpinLock lock_;
-    std::deque<Work> queue_;
-    std::vector<Worker*> sleepers_;
-    std::size_t lookers_ = 0;  // workers looking for work, or woken to look
-    bool stopping_ = false;
-    std::atomic<std::size_t> queued_{0};  // queue_.size(), for lookers to watch without the lock
-    std::atomic<std::size_t> busy_{0};    // queued plus running
+    // What every post and every take reads and writes, in one cache line: handing work to another
+    // processor then moves one line there and back, not one for each of these.
+    struct alignas(64) Shared {
+        SpinLock Lock;  // guards the rest but the atomics; held for a few instructions at a time
+        bool Stopping = false;
+        std::size_t Lookers = 0;             // workers looking for work, or woken to look
+        std::atomic<std::size_t> Queued{0};  // for lookers to watch without the lock
+        std::atomic<std::size_t> Busy{0};    // queued plus running
+        // Queued work, oldest at Head; a ring whose capacity is a power of two.
+        std::unique_ptr<Work[]> Ring;
+        std::size_t Capacity = 0;
+        std::size_t Head = 0;
+    };
+    static_assert(sizeof(Shared) == 64);
+
+    Shared shared_;
+    std::vector<Worker*> sleepers_;  // guarded by shared_.Lock
     std::function<void()> onIdle_;
     std::vector<std::unique_ptr<Worker>> workers_;
 };
