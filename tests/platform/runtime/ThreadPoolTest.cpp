@@ -110,6 +110,40 @@ TEST(ThreadPoolTest, PostsFromManyThreadsEachRunOnceAndThePoolGoesIdle) {
     }
 }
 
+// A single worker is held while a thousand items queue up behind it, far more than the queue
+// first holds, and after earlier work has moved its start along: they all run once, in the order
+// they were posted.
+TEST(ThreadPoolTest, AQueueOfThousandsRunsInPostOrder) {
+    ThreadPool pool(1, nullptr);
+    Events events;
+    std::vector<int> order;  // only the single worker writes it
+    std::atomic<int> ran{0};
+    const auto record = [&](int item) {
+        order.push_back(item);
+        ++ran;
+        events.Notify();
+    };
+    constexpr int Earlier = 200;
+    for (int item = 0; item < Earlier; ++item) {
+        pool.Post([&, item] { record(item); });
+    }
+    ASSERT_TRUE(events.WaitUntil([&] { return ran == Earlier; }));
+    std::promise<void> gate;
+    const std::shared_future<void> open = gate.get_future().share();
+    pool.Post([open] { open.wait(); });
+    constexpr int Items = 1000;
+    for (int item = Earlier; item < Earlier + Items; ++item) {
+        pool.Post([&, item] { record(item); });
+    }
+    gate.set_value();
+
+    ASSERT_TRUE(events.WaitUntil([&] { return ran == Earlier + Items; }));
+    ASSERT_EQ(order.size(), static_cast<std::size_t>(Earlier + Items));
+    for (int item = 0; item < Earlier + Items; ++item) {
+        EXPECT_EQ(order[static_cast<std::size_t>(item)], item);
+    }
+}
+
 // With its only worker held, the pool is destroyed: the queued item never runs, and what its
 // captures post as they are let go is dropped too; the destructor returns only after the held
 // item has finished.
