@@ -28,7 +28,13 @@ private:
     void DetachCore(BindableObject& bindable) final { OnDetachingFrom(Control(bindable)); }
 
     static T& Control(BindableObject& bindable) {
-        T* control = dynamic_cast<T*>(&bindable);
+        if (Runtime::IsOfDeclaredClass<T>(bindable)) {
+            return static_cast<T&>(bindable);
+        }
+        T* control = nullptr;
+        if constexpr (!Runtime::DeclaresOwnType<T>) {
+            control = dynamic_cast<T*>(&bindable);
+        }
         if (control == nullptr) {
             throw Runtime::InvalidOperationException(
                 "bindable not an instance of AssociatedType (" + T::ClassType().Name() +

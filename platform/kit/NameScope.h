@@ -56,7 +56,10 @@ std::shared_ptr<T> FindByName(const Runtime::ObjectBase& owner, std::string_view
     if (Runtime::IsOfDeclaredClass<T>(*element)) {
         return std::static_pointer_cast<T>(std::move(element));
     }
-    std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(element);
+    std::shared_ptr<T> typed;
+    if constexpr (!Runtime::DeclaresOwnType<T>) {
+        typed = std::dynamic_pointer_cast<T>(element);
+    }
     if (!typed) {
         Detail::ThrowWrongClass(owner, name, T::ClassType(), element->GetType());
     }

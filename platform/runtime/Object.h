@@ -63,7 +63,8 @@ public:
         if constexpr (std::is_base_of_v<ObjectBase, T>) {
             const auto* ref = std::get_if<std::shared_ptr<ObjectBase>>(&value_);
             return ref != nullptr &&
-                   (IsOfDeclaredClass<T>(**ref) || dynamic_cast<const T*>(ref->get()));
+                   (IsOfDeclaredClass<T>(**ref) ||
+                    (!DeclaresOwnType<T> && dynamic_cast<const T*>(ref->get()) != nullptr));
         } else {
             return std::holds_alternative<T>(value_);
         }
@@ -101,7 +102,10 @@ public:
         if (ref != nullptr && IsOfDeclaredClass<T>(**ref)) {
             return std::static_pointer_cast<T>(*ref);
         }
-        std::shared_ptr<T> cast = ref != nullptr ? std::dynamic_pointer_cast<T>(*ref) : nullptr;
+        std::shared_ptr<T> cast;
+        if constexpr (!DeclaresOwnType<T>) {
+            cast = ref != nullptr ? std::dynamic_pointer_cast<T>(*ref) : nullptr;
+        }
         if (!cast) {
             ThrowCast(TypeOf<T>());
         }

@@ -44,14 +44,20 @@ public:
     virtual bool Equals(const ObjectBase& other) const { return this == &other; }
 };
 
+// True when T declares its own run-time type. Types are declared along an object's single line
+// of bases, so the chain of its type then tells for certain whether an object is a T; a dynamic
+// cast is left to interfaces a class takes besides its base, and to classes that declare no type
+// of their own.
+template <class T>
+concept DeclaresOwnType = std::is_same_v<typename T::DeclaredClass, T>;
+
 // True when T declares its own run-time type and object's type is it or derives from it, which
-// makes object a T. Cheaper than a dynamic cast, which the rest still need: interfaces a class
-// takes besides its base, and classes that declare no type of their own.
+// makes object a T. Cheaper than a dynamic cast.
 template <class T>
 bool IsOfDeclaredClass(const ObjectBase& object) {
     if constexpr (std::is_same_v<T, ObjectBase>) {
         return true;
-    } else if constexpr (std::is_same_v<typename T::DeclaredClass, T>) {
+    } else if constexpr (DeclaresOwnType<T>) {
         return T::ClassType().IsAssignableFrom(object.GetType());
     } else {
         return false;
