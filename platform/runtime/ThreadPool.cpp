@@ -20,8 +20,8 @@ constexpr std::chrono::microseconds LookFor{50};
 constexpr std::size_t MaxLookers = 2;
 // Pauses between two readings of the clock while looking.
 constexpr int PausesPerClockRead = 16;
-// Slots in the queue at first: more than the work ever queued at once here, so that it never
-// grows under the lock.
+// Slots in the queue at first: more than the app ever queues at once, so that in use it does not
+// grow, which it would do under the lock.
 constexpr std::size_t InitialCapacity = 256;
 
 }  // namespace
@@ -177,8 +177,7 @@ ThreadPool::Worker* ThreadPool::SummonLocked() {
     return worker;
 }
 
-// Under the lock. Grows the ring only when it is full, which the initial capacity leaves to
-// bursts far beyond any here.
+// Under the lock. Grows the ring only when it is full.
 void ThreadPool::PushLocked(Work work) {
     const std::size_t queued = shared_.Queued.load(std::memory_order_relaxed);
     if (queued == shared_.Capacity) {
