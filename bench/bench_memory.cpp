@@ -1,6 +1,5 @@
 // The heap that a page keeps once pushed on the modal stack, and the allocations made to build and
-// push it. Its own program: the counting
-// allocator here would weigh on every other measurement.
+// push it. Its own program: the counting allocator here would weigh on every other measurement.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>

@@ -5,6 +5,7 @@
 #include "platform/kit/BindingExpression.h"
 
 namespace Kit {
+
 BindableObject::BindableObject() = default;
 BindableObject::~BindableObject() {
     // Bindings first, as before the slots: they may watch this object.

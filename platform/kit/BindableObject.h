@@ -64,9 +64,8 @@ private:
     void SetValueCore(const BindableProperty& property, Runtime::Object value);
     void NotifyBinding(const BindableProperty& property);
 
-    // The first few values live in the object itself: most elements get no more than that from
-    // their layout, and need no allocation for them.
-    // Raw room, so that an object pays only for the slots it uses.
+    // The first few values live in the object itself, in raw room that holds only the slots in
+    // use: most elements get no more than that from their layout, and need no allocation for them.
     static constexpr std::size_t InlineSlots = 4;
     Slot* InlineSlot(std::size_t i) { return std::launder(reinterpret_cast<Slot*>(inline_) + i); }
     alignas(Slot) std::byte inline_[InlineSlots * sizeof(Slot)];

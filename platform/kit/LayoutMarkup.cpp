@@ -9,21 +9,11 @@
 #include "platform/kit/Application.h"
 #include "platform/kit/IValueConverter.h"
 #include "platform/kit/LayoutBuilder.h"
-#include "platform/kit/LayoutText.h"
 #include "platform/kit/RelativeSource.h"
 #include "platform/kit/TypeReference.h"
 
 namespace Kit {
 namespace {
-
-// Extensions of the layout language itself keep their x: prefix; other prefixes only say where
-// a class comes from.
-std::string_view KindOf(std::string_view name) {
-    if (name.starts_with("x:")) {
-        return name;
-    }
-    return LayoutText::LocalName(name);
-}
 
 // Asked for every element: the length sorts out nearly all of them before any text compare.
 bool IsBuiltIn(std::string_view kind) {
@@ -57,7 +47,7 @@ MarkupSyntax LayoutBuilder::ParseMarkup(std::string_view text) {
 
 bool LayoutBuilder::ElementMarkup(pugi::xml_node node, std::string_view name,
                                   MarkupSyntax& markup) {
-    if (!IsBuiltIn(KindOf(name))) {
+    if (!IsBuiltIn(MarkupSyntax::KindOf(name))) {
         return false;
     }
     markup.SetName(name);
@@ -232,7 +222,7 @@ Runtime::Object LayoutBuilder::Reference(std::string_view name, std::string_view
 }
 
 Runtime::Object LayoutBuilder::TypeOf(std::string_view name, std::string_view where) {
-    const ClassInfo* info = registry_.FindClass(KindOf(name));
+    const ClassInfo* info = registry_.FindClass(MarkupSyntax::KindOf(name));
     const Runtime::Type* type =
         info != nullptr && !info->IsGeneric() ? &info->Type() : registry_.FindTypeArgument(name);
     if (type == nullptr) {
@@ -247,7 +237,7 @@ Runtime::Object LayoutBuilder::Extension(const MarkupSyntax& markup, std::string
     const std::string_view kind = markup.Kind();
     // {app:EmbeddedImage} names the class EmbeddedImageExtension, or else EmbeddedImage.
     constexpr std::string_view suffix = "Extension";
-    std::array<char, 64> buffer;
+    std::array<char, 64> buffer{};
     const ClassInfo* info = nullptr;
     if (kind.size() + suffix.size() <= buffer.size()) {
         std::copy(suffix.begin(), suffix.end(), std::copy(kind.begin(), kind.end(), buffer.data()));

@@ -43,9 +43,15 @@ bool MarkupSyntax::Fail(std::string_view at, const char* error) {
     return false;
 }
 
+// Extensions of the layout language itself keep their x: prefix; other prefixes only say where
+// a class comes from.
+std::string_view MarkupSyntax::KindOf(std::string_view name) {
+    return name.starts_with("x:") ? name : LayoutText::LocalName(name);
+}
+
 void MarkupSyntax::SetName(std::string_view name) {
     name_ = name;
-    kind_ = name.starts_with("x:") ? name : LayoutText::LocalName(name);
+    kind_ = KindOf(name);
 }
 
 bool MarkupSyntax::Add(std::string_view name, std::string_view value) {
@@ -71,7 +77,7 @@ bool MarkupSyntax::Parse(std::string_view text) {
             continue;
         }
         if (quote != 0) {
-            quote = c == quote ? 0 : quote;
+            quote = c == quote ? '\0' : quote;
         } else if (c == '\'' || c == '"') {
             quote = c;
         } else if (c == '{') {

@@ -35,6 +35,8 @@ public:
     // The name without a namespace prefix, except the layout language's own "x:", which stays:
     // "Binding" of "Binding", "EmbeddedImage" of "app:EmbeddedImage", "x:Reference".
     std::string_view Kind() const { return kind_; }
+    // The kind of an extension named name, as Kind() gives it.
+    static std::string_view KindOf(std::string_view name);
     std::size_t Count() const { return count_; }
     const MarkupArgument& operator[](std::size_t i) const { return arguments_[i]; }
     // The named argument's value, else the positional argument at position, else empty; found

@@ -66,18 +66,6 @@ public:
         count_ = 0;
     }
 
-    std::size_t Size() const { return count_; }
-
-    // Calls visit(key, value) for every entry, in no particular order.
-    template <class Visit>
-    void ForEach(Visit&& visit) const {
-        for (const Entry& entry : entries_) {
-            if (entry.Used) {
-                visit(std::string_view(entry.Key), entry.Value);
-            }
-        }
-    }
-
 private:
     struct Entry {
         std::uint64_t Hash = 0;
