@@ -113,7 +113,7 @@ void ThreadPool::WorkerLoop(Worker& self) {
 // A worker runs, looks (counted in Lookers, spinning or woken to spin) or sleeps (in sleepers_).
 // Whoever queues work while no one looks summons a sleeper to look, so no item waits while a
 // worker sleeps. Returns nothing once the pool stops.
-ThreadPool::Work ThreadPool::NextWork(Worker& self) {
+Work ThreadPool::NextWork(Worker& self) {
     enum class Next { Run, Look, Sleep };
     bool looking = false;
     bool looked = false;
@@ -194,7 +194,7 @@ void ThreadPool::PushLocked(Work work) {
 }
 
 // Under the lock, with work queued: the oldest.
-ThreadPool::Work ThreadPool::PopLocked() {
+Work ThreadPool::PopLocked() {
     Work work = std::move(shared_.Ring[shared_.Head]);
     shared_.Head = (shared_.Head + 1) & (shared_.Capacity - 1);
     shared_.Queued.store(shared_.Queued.load(std::memory_order_relaxed) - 1,

@@ -14,13 +14,12 @@
 #include <vector>
 
 #include "platform/runtime/SpinLock.h"
+#include "platform/runtime/Work.h"
 
 namespace Runtime {
 
 class ThreadPool {
 public:
-    using Work = std::function<void()>;
-
     // onIdle runs on a worker each time the pool runs out of queued and running work.
     ThreadPool(std::size_t threadCount, std::function<void()> onIdle);
     ThreadPool(const ThreadPool&) = delete;
