@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <functional>
-
 #include "platform/kit/LayoutText.h"
 #include "platform/kit/TextValueReader.h"
 
@@ -35,20 +33,13 @@ std::string_view DisplayName(const ClassInfo& info) {
 
 }  // namespace
 
-LayoutBuilder::LayoutBuilder(TypeRegistry& registry, std::string_view text,
-                             std::string_view resourceName)
-    : registry_(registry), text_(text), resourceName_(resourceName), buffer_(text) {}
+LayoutBuilder::LayoutBuilder(TypeRegistry& registry, const ParsedLayout& layout)
+    : registry_(registry), layout_(layout) {}
 
 void LayoutBuilder::Build(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass) {
-    const pugi::xml_parse_result result = document_.load_buffer_inplace(
-        buffer_.data(), buffer_.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) {
-        Fail(LayoutError::XmlSyntax, std::string_view(buffer_.data() + result.offset, 0),
-             result.description());
-    }
     owner_ = &owner;
     ownerInfo_ = &registry_.InfoFor(owner.GetType());
-    const pugi::xml_node root = document_.document_element();
+    const pugi::xml_node root = layout_.Root();
     place_ = root.name();
     try {
         names_ = &NameScope::Of(owner);
@@ -381,30 +372,7 @@ Runtime::Object LayoutBuilder::ReadText(std::string_view text, const Runtime::Ty
 }
 
 void LayoutBuilder::Fail(LayoutError error, std::string_view where, std::string description) const {
-    const std::less<const char*> before;
-    const char* begin = buffer_.data();
-    const char* end = begin + buffer_.size();
-    const auto inBuffer = [&](std::string_view text) {
-        return !before(text.data(), begin) && !before(end, text.data());
-    };
-    const std::string_view place = inBuffer(where) ? where : place_;
-    int line = 0;
-    int column = 0;
-    if (inBuffer(place) && place.data() != nullptr) {
-        line = 1;
-        column = 1;
-        const std::size_t offset = static_cast<std::size_t>(place.data() - begin);
-        for (std::size_t i = 0; i < offset && i < text_.size(); ++i) {
-            if (text_[i] == '\n') {
-                ++line;
-                column = 1;
-            } else if ((static_cast<unsigned char>(text_[i]) & 0xC0) != 0x80) {
-                ++column;  // count characters, not the continuation bytes of UTF-8
-            }
-        }
-    }
-    throw LayoutLoadException(error, std::string(resourceName_), line, column,
-                              std::move(description));
+    throw layout_.Error(error, layout_.Contains(where) ? where : place_, std::move(description));
 }
 
 void LayoutBuilder::Rethrow(const Runtime::Exception& exception, std::string_view where,

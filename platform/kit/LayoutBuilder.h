@@ -1,5 +1,5 @@
 #pragma once
-// One load of one layout into one owner: walks the parsed document, creates and configures the
+// One load of one layout into one owner: walks the parsed layout, creates and configures the
 // elements, evaluates markup extensions, and turns every failure into a LayoutLoadException at
 // its place in the text. Used by LayoutLoader; lives for one load.
 
@@ -15,6 +15,7 @@
 #include "platform/kit/LayoutLoadException.h"
 #include "platform/kit/MarkupSyntax.h"
 #include "platform/kit/NameScope.h"
+#include "platform/kit/ParsedLayout.h"
 #include "platform/kit/ResourceDictionary.h"
 #include "platform/kit/TypeRegistry.h"
 
@@ -22,8 +23,8 @@ namespace Kit {
 
 class LayoutBuilder {
 public:
-    // text must outlive the builder.
-    LayoutBuilder(TypeRegistry& registry, std::string_view text, std::string_view resourceName);
+    // layout must outlive the builder.
+    LayoutBuilder(TypeRegistry& registry, const ParsedLayout& layout);
     LayoutBuilder(const LayoutBuilder&) = delete;
     LayoutBuilder& operator=(const LayoutBuilder&) = delete;
 
@@ -103,10 +104,7 @@ private:
                               std::string_view doing) const;
 
     TypeRegistry& registry_;
-    std::string_view text_;
-    std::string_view resourceName_;
-    std::string buffer_;  // parsed in place: names and values are views into it
-    pugi::xml_document document_;
+    const ParsedLayout& layout_;
     Runtime::ObjectBase* owner_ = nullptr;
     const ClassInfo* ownerInfo_ = nullptr;
     NameScope* names_ = nullptr;

@@ -8,18 +8,21 @@
 
 #include "platform/kit/LayoutBuilder.h"
 #include "platform/kit/LayoutLoadException.h"
+#include "platform/kit/ParsedLayout.h"
 #include "platform/kit/TypeRegistry.h"
 
 namespace Kit {
 
 namespace {
 
-// Where each class of the app finds its layout, once looked up: pages of one class are made again
-// and again, and there are a few classes. A deque keeps the names in place for nested loads.
+// Each class's layout, parsed on its first load: pages of one class are made again and again, and
+// there are a few classes. A deque keeps each in place while a nested load adds another.
 struct KnownLayout {
+    KnownLayout(const Runtime::Type& ownerClass, std::string_view text, std::string_view name)
+        : Class(&ownerClass), Layout(text, name) {}
+
     const Runtime::Type* Class;
-    std::string_view Text;
-    std::string Name;
+    ParsedLayout Layout;
 };
 
 std::deque<KnownLayout>& KnownLayouts() {
@@ -37,6 +40,12 @@ std::string_view LayoutText(const Runtime::Type& ownerClass, const Runtime::Asse
     return {reinterpret_cast<const char*>(entry->Data), entry->Size};
 }
 
+void Build(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass,
+           const ParsedLayout& layout) {
+    LayoutBuilder builder(TypeRegistry::Instance(), layout);
+    builder.Build(owner, ownerClass);
+}
+
 }  // namespace
 
 void LayoutLoader::Load(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass) {
@@ -47,11 +56,10 @@ void LayoutLoader::Load(Runtime::ObjectBase& owner, const Runtime::Type& ownerCl
     const KnownLayout* layout = found != known.end() ? &*found : nullptr;
     if (layout == nullptr) {
         const Runtime::Assembly& app = Runtime::Assembly::App();
-        std::string name = ResourceName(ownerClass, app);
-        const std::string_view text = LayoutText(ownerClass, app, name);
-        layout = &known.emplace_back(KnownLayout{&ownerClass, text, std::move(name)});
+        const std::string name = ResourceName(ownerClass, app);
+        layout = &known.emplace_back(ownerClass, LayoutText(ownerClass, app, name), name);
     }
-    Load(owner, ownerClass, layout->Text, layout->Name);
+    Build(owner, ownerClass, layout->Layout);
 }
 
 void LayoutLoader::Load(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass,
@@ -62,8 +70,7 @@ void LayoutLoader::Load(Runtime::ObjectBase& owner, const Runtime::Type& ownerCl
 
 void LayoutLoader::Load(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass,
                         std::string_view text, std::string_view resourceName) {
-    LayoutBuilder builder(TypeRegistry::Instance(), text, resourceName);
-    builder.Build(owner, ownerClass);
+    Build(owner, ownerClass, ParsedLayout(text, resourceName));
 }
 
 std::string LayoutLoader::ResourceName(const Runtime::Type& ownerClass,
