@@ -23,10 +23,6 @@ bool IsResourcesElement(std::string_view name) {
     return IsPropertyElement(name) && name.ends_with(".Resources");
 }
 
-bool IsText(pugi::xml_node node) {
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
-}
-
 std::string_view DisplayName(const ClassInfo& info) {
     return info.Name().empty() ? std::string_view(info.Type().Name()) : info.Name();
 }
@@ -39,8 +35,8 @@ LayoutBuilder::LayoutBuilder(TypeRegistry& registry, const ParsedLayout& layout)
 void LayoutBuilder::Build(Runtime::ObjectBase& owner, const Runtime::Type& ownerClass) {
     owner_ = &owner;
     ownerInfo_ = &registry_.InfoFor(owner.GetType());
-    const pugi::xml_node root = layout_.Root();
-    place_ = root.name();
+    const LayoutNode& root = layout_.Root();
+    place_ = root.Name;
     try {
         names_ = &NameScope::Of(owner);
     } catch (const Runtime::Exception& e) {
@@ -50,8 +46,8 @@ void LayoutBuilder::Build(Runtime::ObjectBase& owner, const Runtime::Type& owner
     ResolveForwards();
 }
 
-void LayoutBuilder::BuildRoot(pugi::xml_node root, const Runtime::Type& ownerClass) {
-    const std::string_view name = root.name();
+void LayoutBuilder::BuildRoot(const LayoutNode& root, const Runtime::Type& ownerClass) {
+    const std::string_view name = root.Name;
     const ClassInfo* info = registry_.FindClass(LocalName(name));
     if (info == nullptr) {
         Fail(LayoutError::UnknownClass, name, fmt::format("unknown class \"{}\"", name));
@@ -60,17 +56,17 @@ void LayoutBuilder::BuildRoot(pugi::xml_node root, const Runtime::Type& ownerCla
         Fail(LayoutError::BadStructure, name,
              fmt::format("the root element <{}> does not stand for a {}", name, ownerClass.Name()));
     }
-    if (const pugi::xml_attribute declared = root.attribute("x:Class");
-        declared && ownerClass.Name() != declared.value()) {
-        Fail(LayoutError::BadStructure, declared.value(),
-             fmt::format("x:Class \"{}\" is not the class being loaded, {}", declared.value(),
+    if (const LayoutAttribute* declared = root.Attribute("x:Class");
+        declared != nullptr && ownerClass.Name() != declared->Value) {
+        Fail(LayoutError::BadStructure, declared->Value,
+             fmt::format("x:Class \"{}\" is not the class being loaded, {}", declared->Value,
                          ownerClass.Name()));
     }
     Populate(*owner_, nullptr, *ownerInfo_, root, name);
 }
 
-Runtime::Object LayoutBuilder::BuildElement(pugi::xml_node node) {
-    const std::string_view name = node.name();
+Runtime::Object LayoutBuilder::BuildElement(const LayoutNode& node) {
+    const std::string_view name = node.Name;
     MarkupSyntax markup;
     if (ElementMarkup(node, name, markup)) {
         return Evaluate(markup, name);
@@ -78,7 +74,7 @@ Runtime::Object LayoutBuilder::BuildElement(pugi::xml_node node) {
     return BuildObject(node, name);
 }
 
-Runtime::Object LayoutBuilder::BuildObject(pugi::xml_node node, std::string_view name) {
+Runtime::Object LayoutBuilder::BuildObject(const LayoutNode& node, std::string_view name) {
     if (name.starts_with("x:")) {
         return BuildPrimitive(node, name);
     }
@@ -96,30 +92,30 @@ Runtime::Object LayoutBuilder::BuildObject(pugi::xml_node node, std::string_view
     return object;
 }
 
-Runtime::Object LayoutBuilder::BuildPrimitive(pugi::xml_node node, std::string_view typeName) {
+Runtime::Object LayoutBuilder::BuildPrimitive(const LayoutNode& node, std::string_view typeName) {
     const Runtime::Type* type = registry_.FindTypeArgument(typeName);
     if (type == nullptr || type == &Runtime::ObjectBase::ClassType()) {
         Fail(LayoutError::UnknownClass, typeName, fmt::format("unknown class \"{}\"", typeName));
     }
-    return ReadText(node.child_value(), *type, typeName);
+    return ReadText(node.Value, *type, typeName);
 }
 
-const ClassInfo& LayoutBuilder::ClassOf(pugi::xml_node node, std::string_view name) {
+const ClassInfo& LayoutBuilder::ClassOf(const LayoutNode& node, std::string_view name) {
     const ClassInfo* info = registry_.FindClass(LocalName(name));
     if (info == nullptr) {
         Fail(LayoutError::UnknownClass, name, fmt::format("unknown class \"{}\"", name));
     }
     if (info->IsGeneric()) {
-        const pugi::xml_attribute arguments = node.attribute("x:TypeArguments");
-        if (!arguments) {
+        const LayoutAttribute* arguments = node.Attribute("x:TypeArguments");
+        if (arguments == nullptr) {
             Fail(LayoutError::BadStructure, name, fmt::format("{} needs x:TypeArguments", name));
         }
-        const Runtime::Type* argument = registry_.FindTypeArgument(arguments.value());
+        const Runtime::Type* argument = registry_.FindTypeArgument(arguments->Value);
         const ClassInfo* instance = argument != nullptr ? info->Instance(*argument) : nullptr;
         if (instance == nullptr) {
-            Fail(LayoutError::UnknownClass, arguments.value(),
+            Fail(LayoutError::UnknownClass, arguments->Value,
                  fmt::format("{} has no instance for the type argument \"{}\"", name,
-                             arguments.value()));
+                             arguments->Value));
         }
         info = instance;
     }
@@ -131,44 +127,34 @@ const ClassInfo& LayoutBuilder::ClassOf(pugi::xml_node node, std::string_view na
 
 void LayoutBuilder::Populate(Runtime::ObjectBase& object,
                              const std::shared_ptr<Runtime::ObjectBase>& shared,
-                             const ClassInfo& info, pugi::xml_node node, std::string_view name) {
+                             const ClassInfo& info, const LayoutNode& node, std::string_view name) {
     const std::string_view outerPlace = place_;
     place_ = name;
     const std::size_t outerScopes = scopes_.size();
     // Resources first, as the attributes may use them; they lead the children by convention.
-    pugi::xml_node child = node.first_child();
-    for (; child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element) {
-            if (IsText(child)) {
-                break;
-            }
-            continue;
-        }
-        const std::string_view childName = child.name();
-        if (!IsResourcesElement(childName)) {
+    const std::span<const LayoutNode> children = node.Children;
+    std::size_t next = 0;
+    for (; next < children.size(); ++next) {
+        const LayoutNode& child = children[next];
+        if (!child.IsElement || !IsResourcesElement(child.Name)) {
             break;
         }
-        SetPropertyElement(object, info, child, childName);
+        SetPropertyElement(object, info, child, child.Name);
     }
-    for (pugi::xml_attribute attribute = node.first_attribute(); attribute;
-         attribute = attribute.next_attribute()) {
-        const std::string_view attributeName = attribute.name();
-        if (attributeName == "x:Name") {
-            Register(shared, attributeName, attribute.value());
+    for (const LayoutAttribute& attribute : node.Attributes) {
+        if (attribute.Name == "x:Name") {
+            Register(shared, attribute.Name, attribute.Value);
         } else {
-            SetAttribute(object, info, attributeName, attribute.value());
+            SetAttribute(object, info, attribute.Name, attribute.Value);
         }
     }
     const ClassInfo::Member* content = nullptr;
     std::string_view contentName;
     int contentCount = 0;
-    for (; child; child = child.next_sibling()) {
-        const bool isElement = child.type() == pugi::node_element;
-        if (!isElement && !IsText(child)) {
-            continue;
-        }
-        const std::string_view where = isElement ? child.name() : child.value();
-        if (isElement && IsPropertyElement(where)) {
+    for (; next < children.size(); ++next) {
+        const LayoutNode& child = children[next];
+        const std::string_view where = child.IsElement ? child.Name : child.Value;
+        if (child.IsElement && IsPropertyElement(where)) {
             SetPropertyElement(object, info, child, where);
             continue;
         }
@@ -230,7 +216,7 @@ void LayoutBuilder::SetAttribute(Runtime::ObjectBase& object, const ClassInfo& i
 }
 
 void LayoutBuilder::SetPropertyElement(Runtime::ObjectBase& object, const ClassInfo& info,
-                                       pugi::xml_node node, std::string_view name) {
+                                       const LayoutNode& node, std::string_view name) {
     const std::string_view local = LocalName(name);
     const std::size_t dot = local.find('.');
     const std::string_view className = local.substr(0, dot);
@@ -253,19 +239,16 @@ void LayoutBuilder::SetPropertyElement(Runtime::ObjectBase& object, const ClassI
              fmt::format("{} has no property \"{}\"", DisplayName(info), memberName));
     }
     int count = 0;
-    for (const pugi::xml_node child : node.children()) {
-        if (child.type() == pugi::node_element) {
-            SetChild(object, *member, memberName, child, child.name(), count);
-        } else if (IsText(child)) {
-            SetChild(object, *member, memberName, child, child.value(), count);
-        }
+    for (const LayoutNode& child : node.Children) {
+        SetChild(object, *member, memberName, child, child.IsElement ? child.Name : child.Value,
+                 count);
     }
 }
 
 void LayoutBuilder::SetChild(Runtime::ObjectBase& object, const ClassInfo::Member& member,
-                             std::string_view memberName, pugi::xml_node child,
+                             std::string_view memberName, const LayoutNode& child,
                              std::string_view where, int& count) {
-    const bool isElement = child.type() == pugi::node_element;
+    const bool isElement = child.IsElement;
     if (member.ValueType == nullptr) {
         Fail(LayoutError::BadStructure, where, fmt::format("{} cannot take a value", memberName));
     }
@@ -283,40 +266,40 @@ void LayoutBuilder::SetChild(Runtime::ObjectBase& object, const ClassInfo::Membe
 }
 
 void LayoutBuilder::FillResources(Runtime::ObjectBase& object, const ClassInfo::Member* member,
-                                  pugi::xml_node node) {
+                                  const LayoutNode& node) {
     ResourceDictionary* dictionary = nullptr;
     if (member == nullptr) {
         dictionary = &ownDictionaries_.emplace_front();
     } else if (member->Kind == ClassInfo::MemberKind::Resources) {
         dictionary = &member->ResourcesOf(object);
     } else {
-        Fail(LayoutError::BadStructure, node.name(),
-             fmt::format("<{}> is not a resource dictionary", node.name()));
+        Fail(LayoutError::BadStructure, node.Name,
+             fmt::format("<{}> is not a resource dictionary", node.Name));
     }
     // In reach at once: a resource may use the ones before it.
     scopes_.push_back(dictionary);
     FillDictionary(*dictionary, node);
 }
 
-void LayoutBuilder::FillDictionary(ResourceDictionary& dictionary, pugi::xml_node node) {
-    for (const pugi::xml_node child : node.children()) {
-        if (child.type() != pugi::node_element) {
+void LayoutBuilder::FillDictionary(ResourceDictionary& dictionary, const LayoutNode& node) {
+    for (const LayoutNode& child : node.Children) {
+        if (!child.IsElement) {
             continue;
         }
-        if (LocalName(child.name()) == "ResourceDictionary") {
+        if (LocalName(child.Name) == "ResourceDictionary") {
             FillDictionary(dictionary, child);
             continue;
         }
-        const pugi::xml_attribute key = child.attribute("x:Key");
-        if (!key) {
-            Fail(LayoutError::BadStructure, child.name(),
-                 fmt::format("the resource <{}> has no x:Key", child.name()));
+        const LayoutAttribute* key = child.Attribute("x:Key");
+        if (key == nullptr) {
+            Fail(LayoutError::BadStructure, child.Name,
+                 fmt::format("the resource <{}> has no x:Key", child.Name));
         }
-        if (dictionary.ContainsKey(key.value())) {
-            Fail(LayoutError::BadStructure, key.value(),
-                 fmt::format("the resource key \"{}\" is already used", key.value()));
+        if (dictionary.ContainsKey(key->Value)) {
+            Fail(LayoutError::BadStructure, key->Value,
+                 fmt::format("the resource key \"{}\" is already used", key->Value));
         }
-        dictionary.Add(key.value(), BuildElement(child));
+        dictionary.Add(std::string(key->Value), BuildElement(child));
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <forward_list>
 #include <memory>
-#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,31 +42,31 @@ private:
     };
 
     // Elements (LayoutBuilder.cpp).
-    void BuildRoot(pugi::xml_node root, const Runtime::Type& ownerClass);
+    void BuildRoot(const LayoutNode& root, const Runtime::Type& ownerClass);
     // An element's value: a markup extension element's, or BuildObject's.
-    Runtime::Object BuildElement(pugi::xml_node node);
+    Runtime::Object BuildElement(const LayoutNode& node);
     // The object that an element of a class describes, or the value it provides.
-    Runtime::Object BuildObject(pugi::xml_node node, std::string_view name);
-    Runtime::Object BuildPrimitive(pugi::xml_node node, std::string_view typeName);
-    const ClassInfo& ClassOf(pugi::xml_node node, std::string_view name);
+    Runtime::Object BuildObject(const LayoutNode& node, std::string_view name);
+    Runtime::Object BuildPrimitive(const LayoutNode& node, std::string_view typeName);
+    const ClassInfo& ClassOf(const LayoutNode& node, std::string_view name);
     void Populate(Runtime::ObjectBase& object, const std::shared_ptr<Runtime::ObjectBase>& shared,
-                  const ClassInfo& info, pugi::xml_node node, std::string_view name);
+                  const ClassInfo& info, const LayoutNode& node, std::string_view name);
     // attributeName is "x:Name" as it stands in the text, name its value.
     void Register(const std::shared_ptr<Runtime::ObjectBase>& element,
                   std::string_view attributeName, std::string_view name);
     void SetAttribute(Runtime::ObjectBase& object, const ClassInfo& info, std::string_view name,
                       std::string_view value);
-    void SetPropertyElement(Runtime::ObjectBase& object, const ClassInfo& info, pugi::xml_node node,
-                            std::string_view name);
+    void SetPropertyElement(Runtime::ObjectBase& object, const ClassInfo& info,
+                            const LayoutNode& node, std::string_view name);
     // Gives member one child of its element (or of its property element): an element, a
     // markup extension element or text; where is its name or its text. count counts the
     // values given so far.
     void SetChild(Runtime::ObjectBase& object, const ClassInfo::Member& member,
-                  std::string_view memberName, pugi::xml_node child, std::string_view where,
+                  std::string_view memberName, const LayoutNode& child, std::string_view where,
                   int& count);
     void FillResources(Runtime::ObjectBase& object, const ClassInfo::Member* member,
-                       pugi::xml_node node);
-    void FillDictionary(ResourceDictionary& dictionary, pugi::xml_node node);
+                       const LayoutNode& node);
+    void FillDictionary(ResourceDictionary& dictionary, const LayoutNode& node);
     void Connect(Runtime::ObjectBase& object, const ClassInfo::Member& event,
                  std::string_view eventName, std::string_view handlerName);
     void Assign(Runtime::ObjectBase& object, const ClassInfo::Member& member,
@@ -79,7 +78,7 @@ private:
     void SetMarkup(Runtime::ObjectBase& object, const ClassInfo::Member& member,
                    std::string_view memberName, const MarkupSyntax& markup, std::string_view where);
     MarkupSyntax ParseMarkup(std::string_view text);
-    bool ElementMarkup(pugi::xml_node node, std::string_view name, MarkupSyntax& markup);
+    bool ElementMarkup(const LayoutNode& node, std::string_view name, MarkupSyntax& markup);
     Runtime::Object Evaluate(const MarkupSyntax& markup, std::string_view where);
     Runtime::Object ValueOf(std::string_view text, const Runtime::Type& type);
     std::shared_ptr<Kit::Binding> MakeBinding(const MarkupSyntax& markup,

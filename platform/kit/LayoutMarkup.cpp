@@ -45,18 +45,18 @@ MarkupSyntax LayoutBuilder::ParseMarkup(std::string_view text) {
     return markup;
 }
 
-bool LayoutBuilder::ElementMarkup(pugi::xml_node node, std::string_view name,
+bool LayoutBuilder::ElementMarkup(const LayoutNode& node, std::string_view name,
                                   MarkupSyntax& markup) {
     if (!IsBuiltIn(MarkupSyntax::KindOf(name))) {
         return false;
     }
     markup.SetName(name);
-    for (const pugi::xml_attribute attribute : node.attributes()) {
-        if (std::string_view(attribute.name()).starts_with("x:")) {
+    for (const LayoutAttribute& attribute : node.Attributes) {
+        if (attribute.Name.starts_with("x:")) {
             continue;  // x:Key and the like belong to the element, not the extension
         }
-        if (!markup.Add(attribute.name(), attribute.value())) {
-            Fail(LayoutError::BadValue, attribute.name(), "too many markup extension arguments");
+        if (!markup.Add(attribute.Name, attribute.Value)) {
+            Fail(LayoutError::BadValue, attribute.Name, "too many markup extension arguments");
         }
     }
     return true;

@@ -5,14 +5,75 @@
 #include <utility>
 
 namespace Kit {
+namespace {
+
+bool IsText(pugi::xml_node node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+bool IsKept(pugi::xml_node node) {
+    return node.type() == pugi::node_element || IsText(node);
+}
+
+void Count(pugi::xml_node element, std::size_t& nodes, std::size_t& attributes) {
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        static_cast<void>(attribute);
+        ++attributes;
+    }
+    for (const pugi::xml_node child : element.children()) {
+        if (IsKept(child)) {
+            ++nodes;
+            if (child.type() == pugi::node_element) {
+                Count(child, nodes, attributes);
+            }
+        }
+    }
+}
+
+}  // namespace
 
 ParsedLayout::ParsedLayout(std::string_view text, std::string_view resourceName)
     : text_(text), resourceName_(resourceName), buffer_(text) {
-    const pugi::xml_parse_result result = document_.load_buffer_inplace(
+    // Needed only to build the tree: the text it points into is buffer_.
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_buffer_inplace(
         buffer_.data(), buffer_.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
         throw Error(LayoutError::XmlSyntax, std::string_view(buffer_).substr(result.offset, 0),
                     result.description());
+    }
+    const pugi::xml_node root = document.document_element();
+    std::size_t nodes = 1;
+    std::size_t attributes = 0;
+    Count(root, nodes, attributes);
+    nodes_.reserve(nodes);
+    attributes_.reserve(attributes);
+    Fill(nodes_.emplace_back(), root);
+}
+
+void ParsedLayout::Fill(LayoutNode& node, pugi::xml_node element) {
+    node.IsElement = true;
+    node.Name = element.name();
+    node.Value = element.child_value();
+    const std::size_t firstAttribute = attributes_.size();
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        attributes_.push_back({attribute.name(), attribute.value()});
+    }
+    node.Attributes = {attributes_.data() + firstAttribute, attributes_.size() - firstAttribute};
+    const std::size_t firstChild = nodes_.size();
+    for (const pugi::xml_node child : element.children()) {
+        if (IsKept(child)) {
+            nodes_.emplace_back();
+        }
+    }
+    node.Children = {nodes_.data() + firstChild, nodes_.size() - firstChild};
+    std::size_t next = firstChild;
+    for (const pugi::xml_node child : element.children()) {
+        if (child.type() == pugi::node_element) {
+            Fill(nodes_[next++], child);
+        } else if (IsText(child)) {
+            nodes_[next++].Value = child.value();
+        }
     }
 }
 

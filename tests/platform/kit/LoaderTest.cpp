@@ -40,6 +40,18 @@ TEST_F(LoaderTest, BuildsTheTreeAndRegistersNamedElements) {
     EXPECT_EQ(FindByName<Kit::Entry>(*page, "input")->Parent(), stack.get());
 }
 
+TEST_F(LoaderTest, SkipsCommentsAndTakesCdataAsText) {
+    auto page = Load(R"(
+        <StackLayout x:Name="stack">
+            <!-- between elements -->
+            <Label x:Name="plain"><!-- before the text -->Plain</Label>
+            <Label x:Name="cdata"><![CDATA[<b>&amp;</b>]]></Label>
+        </StackLayout>)");
+    EXPECT_EQ(FindByName<Kit::StackLayout>(*page, "stack")->Children().Count(), 2);
+    EXPECT_EQ(FindByName<Kit::Label>(*page, "plain")->Text(), "Plain");
+    EXPECT_EQ(FindByName<Kit::Label>(*page, "cdata")->Text(), "<b>&amp;</b>");
+}
+
 TEST_F(LoaderTest, EachPageHasItsOwnElements) {
     const char* layout = R"(<Label x:Name="title"/>)";
     auto first = Load(layout);
