@@ -13,6 +13,7 @@
 #include "bench/common/PageBench.h"
 #include "platform/kit/Button.h"
 #include "platform/kit/NameScope.h"
+#include "platform/kit/ParsedLayout.h"
 #include "platform/runtime/Assembly.h"
 #include "platform/runtime/RunLoop.h"
 
@@ -73,6 +74,35 @@ void BM_Construct(benchmark::State& state, const char* name) {
     state.counters["x_parse"] = perPage(built) / perPage(parsed);
 }
 
+// The first page of a class parses its layout into the tree that later pages reuse: that parse
+// beside pugixml's, interleaved as above.
+void BM_ParseLayout(benchmark::State& state, const char* name) {
+    Env();
+    const std::string text = LayoutText(name);
+    constexpr int kBatch = 64;
+    pugi::xml_document doc;
+    Clock::duration tree{};
+    Clock::duration parsed{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            const Kit::ParsedLayout layout(text, name);
+            benchmark::DoNotOptimize(&layout.Root());
+        }
+        const auto middle = Clock::now();
+        for (int i = 0; i < kBatch; ++i) {
+            doc.reset();
+            benchmark::DoNotOptimize(doc.load_buffer(text.data(), text.size()));
+        }
+        const auto end = Clock::now();
+        tree += middle - start;
+        parsed += end - middle;
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    state.counters["x_parse"] =
+        std::chrono::duration<double>(tree).count() / std::chrono::duration<double>(parsed).count();
+}
+
 void Tap(const std::shared_ptr<Kit::Page>& page, const char* button) {
     Kit::FindByName<Kit::Button>(*page, button)->SendClicked();
     Runtime::RunLoop::Main().RunUntilIdle();
@@ -114,6 +144,12 @@ int main(int argc, char** argv) {
         auto* construct = benchmark::RegisterBenchmark((std::string("Construct/") + name).c_str(),
                                                        BM_Construct<P>, name);
         construct->UseManualTime()->Unit(benchmark::kMicrosecond);
+    });
+    PageBench::ForEachPage([]<class P>(const char* name) {
+        benchmark::RegisterBenchmark((std::string("ParseLayout/") + name).c_str(), BM_ParseLayout,
+                                     name)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
     });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

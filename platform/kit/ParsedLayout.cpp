@@ -7,25 +7,19 @@
 namespace Kit {
 namespace {
 
-bool IsText(pugi::xml_node node) {
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
-}
-
-bool IsKept(pugi::xml_node node) {
-    return node.type() == pugi::node_element || IsText(node);
-}
-
+// pugixml's accessors are calls into the library: each loop here makes as few as it can.
 void Count(pugi::xml_node element, std::size_t& nodes, std::size_t& attributes) {
-    for (const pugi::xml_attribute attribute : element.attributes()) {
-        static_cast<void>(attribute);
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
         ++attributes;
     }
-    for (const pugi::xml_node child : element.children()) {
-        if (IsKept(child)) {
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_element) {
             ++nodes;
-            if (child.type() == pugi::node_element) {
-                Count(child, nodes, attributes);
-            }
+            Count(child, nodes, attributes);
+        } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+            ++nodes;
         }
     }
 }
@@ -56,23 +50,29 @@ void ParsedLayout::Fill(LayoutNode& node, pugi::xml_node element) {
     node.Name = element.name();
     node.Value = element.child_value();
     const std::size_t firstAttribute = attributes_.size();
-    for (const pugi::xml_attribute attribute : element.attributes()) {
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
         attributes_.push_back({attribute.name(), attribute.value()});
     }
     node.Attributes = {attributes_.data() + firstAttribute, attributes_.size() - firstAttribute};
+    // Siblings first, side by side, then what each element holds after them.
     const std::size_t firstChild = nodes_.size();
-    for (const pugi::xml_node child : element.children()) {
-        if (IsKept(child)) {
-            nodes_.emplace_back();
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_element) {
+            nodes_.emplace_back().IsElement = true;
+        } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+            nodes_.emplace_back().Value = child.value();
         }
     }
     node.Children = {nodes_.data() + firstChild, nodes_.size() - firstChild};
     std::size_t next = firstChild;
-    for (const pugi::xml_node child : element.children()) {
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
         if (child.type() == pugi::node_element) {
+            while (!nodes_[next].IsElement) {
+                ++next;
+            }
             Fill(nodes_[next++], child);
-        } else if (IsText(child)) {
-            nodes_[next++].Value = child.value();
         }
     }
 }
