@@ -2,7 +2,7 @@
 // Builds an object (a page, the application) from its class's layout: an XML document among the
 // embedded resources that creates the object's content, resources, bindings, behaviours and
 // gesture recognizers, connects its events to the owner's handlers and names its elements.
-// A class's layout is parsed on its first load and the parsed document kept for the next ones;
+// A class's layout is parsed on its first load into a tree kept for the next ones;
 // a layout given as text is parsed on every load. Main thread only.
 
 #include <string>
