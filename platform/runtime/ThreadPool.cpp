@@ -27,18 +27,25 @@ constexpr std::size_t InitialCapacity = 256;
 }  // namespace
 
 ThreadPool::ThreadPool(std::size_t threadCount, std::function<void()> onIdle)
-    : onIdle_(std::move(onIdle)) {
+    : onIdle_(std::move(onIdle)), threadCount_(threadCount) {
     shared_.Ring = std::make_unique<Work[]>(InitialCapacity);
     shared_.Capacity = InitialCapacity;
-    workers_.reserve(threadCount);
     sleepers_.reserve(threadCount);  // never grown under the lock
-    for (std::size_t i = 0; i < threadCount; ++i) {
-        Worker& worker = *workers_.emplace_back(std::make_unique<Worker>());
-        worker.Thread = std::thread([this, &worker] { WorkerLoop(worker); });
+}
+
+// Picks up where it stopped if making a thread failed, which the failed post then reported.
+void ThreadPool::Start() {
+    workers_.reserve(threadCount_);
+    while (workers_.size() < threadCount_) {
+        auto worker = std::make_unique<Worker>();
+        worker->Thread = std::thread([this, self = worker.get()] { WorkerLoop(*self); });
+        workers_.push_back(std::move(worker));  // reserved: cannot throw
     }
 }
 
 ThreadPool::~ThreadPool() {
+    // A post from now on starts no thread.
+    std::call_once(started_, [] {});
     std::vector<Work> dropped;
     std::vector<Worker*> sleeping;
     {
@@ -71,6 +78,7 @@ bool ThreadPool::IsPoolThread() {
 }
 
 void ThreadPool::Post(Work work) {
+    std::call_once(started_, [this] { Start(); });
     Worker* wake = nullptr;
     {
         std::lock_guard lock(shared_.Lock);

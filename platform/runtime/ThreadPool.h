@@ -1,8 +1,9 @@
 #pragma once
 // A fixed set of worker threads that run started tasks and the steps of coroutines resumed off
-// the main thread. Workers that run dry stay awake a moment looking for more before they sleep,
-// so that a burst of posts needs no wake-ups from the thread that posts. Destruction drops work
-// not yet started and joins the workers.
+// the main thread. The threads start with the first post: a run that never hands work over (the
+// first screen, most of the time) does not pay for making them. Workers that run dry stay awake a
+// moment looking for more before they sleep, so that a burst of posts needs no wake-ups from the
+// thread that posts. Destruction drops work not yet started and joins the workers.
 
 #include <atomic>
 #include <condition_variable>
@@ -36,7 +37,6 @@ public:
     void Post(Work work);
     // True when nothing is queued or running.
     bool IsIdle() const;
-    std::size_t ThreadCount() const { return workers_.size(); }
 
 private:
     // Woken is kept under the mutex, so a wake-up given before its worker sleeps is not lost.
@@ -50,6 +50,7 @@ private:
         void Sleep();
     };
 
+    void Start();
     void WorkerLoop(Worker& self);
     Work NextWork(Worker& self);
     Worker* SummonLocked();
@@ -75,6 +76,8 @@ private:
     Shared shared_;
     std::vector<Worker*> sleepers_;  // guarded by shared_.Lock
     std::function<void()> onIdle_;
+    std::size_t threadCount_;
+    std::once_flag started_;
     std::vector<std::unique_ptr<Worker>> workers_;
 };
 

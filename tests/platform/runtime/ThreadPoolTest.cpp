@@ -4,8 +4,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <future>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -186,6 +188,25 @@ TEST(ThreadPoolTest, DestructionDropsQueuedWorkAndWaitsForRunningWork) {
     EXPECT_TRUE(finished);
     EXPECT_FALSE(queuedRan);
     EXPECT_FALSE(lateRan);
+}
+
+std::size_t ThreadsOfThisProcess() {
+    const std::filesystem::directory_iterator tasks("/proc/self/task");
+    return static_cast<std::size_t>(std::distance(begin(tasks), end(tasks)));
+}
+
+// A pool makes its threads on the first post, not before.
+TEST(ThreadPoolTest, ThreadsStartWithTheFirstPost) {
+    const std::size_t before = ThreadsOfThisProcess();
+    {
+        ThreadPool unused(3, nullptr);
+        EXPECT_EQ(ThreadsOfThisProcess(), before);
+    }
+    ThreadPool pool(3, nullptr);
+    std::promise<void> ran;
+    pool.Post([&ran] { ran.set_value(); });
+    EXPECT_EQ(ThreadsOfThisProcess(), before + 3);
+    EXPECT_EQ(ran.get_future().wait_for(Lost), std::future_status::ready);
 }
 
 }  // namespace
