@@ -1,9 +1,10 @@
 #pragma once
 // A fixed set of worker threads that run started tasks and the steps of coroutines resumed off
-// the main thread. The threads start with the first post: a run that never hands work over (the
-// first screen, most of the time) does not pay for making them. Workers that run dry stay awake a
-// moment looking for more before they sleep, so that a burst of posts needs no wake-ups from the
-// thread that posts. Destruction drops work not yet started and joins the workers.
+// the main thread. The threads start with the first post, so that a run that never hands work
+// over (one that only shows the first screen) does not pay for making them. Workers that run dry
+// stay awake a moment looking for more before they sleep, so that a burst of posts needs no
+// wake-ups from the thread that posts. Destruction drops work not yet started and joins the
+// workers.
 
 #include <atomic>
 #include <condition_variable>
