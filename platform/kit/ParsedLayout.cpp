@@ -2,10 +2,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <pugixml.hpp>
 #include <utility>
 
 namespace Kit {
 namespace {
+
+bool IsText(pugi::xml_node_type type) {
+    return type == pugi::node_pcdata || type == pugi::node_cdata;
+}
 
 // pugixml's accessors are calls into the library: each loop here makes as few as it can.
 void Count(pugi::xml_node element, std::size_t& nodes, std::size_t& attributes) {
@@ -18,8 +23,43 @@ void Count(pugi::xml_node element, std::size_t& nodes, std::size_t& attributes) 
         if (type == pugi::node_element) {
             ++nodes;
             Count(child, nodes, attributes);
-        } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
+        } else if (IsText(type)) {
             ++nodes;
+        }
+    }
+}
+
+// Fills node from element; nodes and attributes are reserved to their counted sizes, so that the
+// spans into them stay valid.
+void Fill(LayoutNode& node, pugi::xml_node element, std::vector<LayoutNode>& nodes,
+          std::vector<LayoutAttribute>& attributes) {
+    node.IsElement = true;
+    node.Name = element.name();
+    node.Value = element.child_value();
+    const std::size_t firstAttribute = attributes.size();
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+        attributes.push_back({attribute.name(), attribute.value()});
+    }
+    node.Attributes = {attributes.data() + firstAttribute, attributes.size() - firstAttribute};
+    // Siblings first, side by side, then what each element holds after them.
+    const std::size_t firstChild = nodes.size();
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        const pugi::xml_node_type type = child.type();
+        if (type == pugi::node_element) {
+            nodes.emplace_back().IsElement = true;
+        } else if (IsText(type)) {
+            nodes.emplace_back().Value = child.value();
+        }
+    }
+    node.Children = {nodes.data() + firstChild, nodes.size() - firstChild};
+    std::size_t next = firstChild;
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+        if (child.type() == pugi::node_element) {
+            while (!nodes[next].IsElement) {
+                ++next;
+            }
+            Fill(nodes[next++], child, nodes, attributes);
         }
     }
 }
@@ -42,39 +82,7 @@ ParsedLayout::ParsedLayout(std::string_view text, std::string_view resourceName)
     Count(root, nodes, attributes);
     nodes_.reserve(nodes);
     attributes_.reserve(attributes);
-    Fill(nodes_.emplace_back(), root);
-}
-
-void ParsedLayout::Fill(LayoutNode& node, pugi::xml_node element) {
-    node.IsElement = true;
-    node.Name = element.name();
-    node.Value = element.child_value();
-    const std::size_t firstAttribute = attributes_.size();
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute()) {
-        attributes_.push_back({attribute.name(), attribute.value()});
-    }
-    node.Attributes = {attributes_.data() + firstAttribute, attributes_.size() - firstAttribute};
-    // Siblings first, side by side, then what each element holds after them.
-    const std::size_t firstChild = nodes_.size();
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        const pugi::xml_node_type type = child.type();
-        if (type == pugi::node_element) {
-            nodes_.emplace_back().IsElement = true;
-        } else if (type == pugi::node_pcdata || type == pugi::node_cdata) {
-            nodes_.emplace_back().Value = child.value();
-        }
-    }
-    node.Children = {nodes_.data() + firstChild, nodes_.size() - firstChild};
-    std::size_t next = firstChild;
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-        if (child.type() == pugi::node_element) {
-            while (!nodes_[next].IsElement) {
-                ++next;
-            }
-            Fill(nodes_[next++], child);
-        }
-    }
+    Fill(nodes_.emplace_back(), root, nodes_, attributes_);
 }
 
 bool ParsedLayout::Contains(std::string_view place) const {

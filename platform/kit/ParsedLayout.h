@@ -3,7 +3,6 @@
 // view into the layout's own copy of the text, which tells where it stands in the original for an
 // error's line and column. Read-only once made, so one can serve many loads.
 
-#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,8 +28,6 @@ public:
                               std::string description) const;
 
 private:
-    void Fill(LayoutNode& node, pugi::xml_node element);
-
     std::string_view text_;
     std::string resourceName_;
     std::string buffer_;  // parsed in place: the tree's names and values lie in it
