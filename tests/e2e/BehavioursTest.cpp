@@ -9,19 +9,8 @@
 
 namespace {
 
+using EndToEnd::ExpectLinesInOrder;
 using EndToEnd::RunScript;
-
-// Each expected line must appear, whole, after the one before it.
-void ExpectLinesInOrder(const std::string& out, const std::vector<std::string>& lines) {
-    std::size_t from = 0;
-    for (const std::string& line : lines) {
-        const std::size_t at = out.find("\n" + line + "\n", from);
-        ASSERT_NE(at, std::string::npos)
-            << "missing after offset " << from << ": " << line << "\n--- output ---\n"
-            << out;
-        from = at + line.size() + 1;
-    }
-}
 
 std::string IsoDate(const Runtime::DateTime& date) {
     return fmt::format("{:04}-{:02}-{:02}", date.Year(), date.Month(), date.Day());

@@ -88,4 +88,17 @@ const std::string& LastScriptPath() {
     return scriptPath;
 }
 
+void ExpectLinesInOrder(const std::string& out, const std::vector<std::string>& lines) {
+    // A line starts at the start of the output or after a line break.
+    const std::string text = "\n" + out;
+    std::size_t from = 0;
+    for (const std::string& line : lines) {
+        const std::size_t at = text.find("\n" + line + "\n", from);
+        ASSERT_NE(at, std::string::npos)
+            << "missing after offset " << from << ": " << line << "\n--- output ---\n"
+            << out;
+        from = at + line.size() + 1;
+    }
+}
+
 }  // namespace EndToEnd

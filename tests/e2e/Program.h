@@ -22,4 +22,7 @@ ProgramRun RunScript(const std::string& script,
 // The path of the last script that RunScript wrote.
 const std::string& LastScriptPath();
 
+// Expects each of lines to appear in out as a whole line, each after the one before it.
+void ExpectLinesInOrder(const std::string& out, const std::vector<std::string>& lines);
+
 }  // namespace EndToEnd
