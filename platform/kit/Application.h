@@ -6,6 +6,7 @@
 #include "platform/kit/ModalNavigation.h"
 #include "platform/kit/Page.h"
 #include "platform/kit/ResourceDictionary.h"
+#include "platform/runtime/Event.h"
 
 namespace Kit {
 
@@ -26,6 +27,9 @@ public:
     ResourceDictionary& Resources() { return resources_; }
     const ResourceDictionary& Resources() const { return resources_; }
     INavigation& Navigation() { return navigation_; }
+
+    // Raised with the page that a modal push covers, once the new page is on the stack.
+    Runtime::Event<Page&> PageDisappearing;
 
     // Called by the platform; each runs the matching hook.
     void SendStart() { OnStart(); }

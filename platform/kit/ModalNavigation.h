@@ -5,18 +5,18 @@
 
 namespace Kit {
 
-class Element;
+class Application;
 
 class ModalNavigation : public INavigation {
 public:
-    // Pushed pages get owner as their parent.
-    explicit ModalNavigation(Element& owner) : owner_(owner) {}
+    // Pushed pages get owner as their parent, and owner announces the page that a push covers.
+    explicit ModalNavigation(Application& owner) : owner_(owner) {}
 
     Runtime::Task PushModalAsync(std::shared_ptr<Page> page) override;
     const std::vector<std::shared_ptr<Page>>& ModalStack() const override { return stack_; }
 
 private:
-    Element& owner_;
+    Application& owner_;
     std::vector<std::shared_ptr<Page>> stack_;
 };
 

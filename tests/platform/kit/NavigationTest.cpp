@@ -81,4 +81,32 @@ TEST(NavigationWithoutApplication, IsRefused) {
     EXPECT_THROW(page.Navigation(), Runtime::InvalidOperationException);
 }
 
+class CoverWatcher {
+public:
+    void OnPageDisappearing(Kit::Page& page) { Covered.push_back(&page); }
+    std::vector<Kit::Page*> Covered;
+};
+
+TEST_F(NavigationTest, EachPushAnnouncesThePageItCovers) {
+    CoverWatcher covers;
+    app->PageDisappearing.Add(
+        Runtime::Delegate<Kit::Page&>::Bind<&CoverWatcher::OnPageDisappearing>(&covers));
+    auto first = std::make_shared<ContentPage>();
+    auto second = std::make_shared<ContentPage>();
+    main->Navigation().PushModalAsync(first);
+    EXPECT_EQ(covers.Covered, std::vector<Kit::Page*>{main.get()});
+    first->Navigation().PushModalAsync(second);
+    EXPECT_EQ(covers.Covered, (std::vector<Kit::Page*>{main.get(), first.get()}));
+}
+
+TEST(NavigationWithoutMainPageTest, TheFirstPushCoversNothing) {
+    Kit::Application app;
+    CoverWatcher covers;
+    app.PageDisappearing.Add(
+        Runtime::Delegate<Kit::Page&>::Bind<&CoverWatcher::OnPageDisappearing>(&covers));
+    app.Navigation().PushModalAsync(std::make_shared<ContentPage>());
+    EXPECT_TRUE(covers.Covered.empty());
+    Runtime::RunLoop::Main().RunUntilIdle();
+}
+
 }  // namespace
