@@ -2,10 +2,13 @@
 
 #include <vector>
 
+#include "platform/kit/Application.h"
+
 namespace Tallowbrook {
 namespace {
 
 using TappedHandler = Runtime::Delegate<const Runtime::Object&, const Kit::EventArgs&>;
+using PageHandler = Runtime::Delegate<Kit::Page&>;
 
 bool IsUngrouped(const std::optional<std::string>& groupName) {
     return !groupName || groupName->empty();
@@ -61,13 +64,22 @@ TapSelectionGroupBehavior::TapSelectionGroupBehavior() {
 }
 
 TapSelectionGroupBehavior::~TapSelectionGroupBehavior() {
-    Leave(*this, GroupName());
+    if (!hasLeft_) {
+        Leave(*this, GroupName());
+    }
 }
 
 void TapSelectionGroupBehavior::OnAttachedTo(Kit::View& view) {
     tapRecognizer_ = std::make_shared<Kit::TapGestureRecognizer>();
     tapRecognizer_->Tapped.Add(TappedHandler::Bind<&TapSelectionGroupBehavior::OnTapped>(this));
     view.GestureRecognizers().Add(tapRecognizer_);
+    // One class-wide subscription per application, kept single by removing it first. The handler
+    // is static, so it never points at a destroyed member.
+    if (Kit::Application* application = Kit::Application::Current()) {
+        const auto handler = PageHandler::Static<&TapSelectionGroupBehavior::OnPageDisappearing>();
+        application->PageDisappearing.Remove(handler);
+        application->PageDisappearing.Add(handler);
+    }
 }
 
 void TapSelectionGroupBehavior::OnDetachingFrom(Kit::View& view) {
@@ -89,6 +101,9 @@ void TapSelectionGroupBehavior::OnGroupNameChanged(Kit::BindableObject& bindable
                                                    const Runtime::Object& oldValue,
                                                    const Runtime::Object& newValue) {
     auto& member = dynamic_cast<TapSelectionGroupBehavior&>(bindable);
+    if (member.hasLeft_) {
+        return;
+    }
     Leave(member, oldValue.AsText());
     const std::optional<std::string> newName = newValue.AsText();
     if (IsUngrouped(newName)) {
@@ -105,6 +120,9 @@ void TapSelectionGroupBehavior::OnIsSelectedChanged(Kit::BindableObject& bindabl
         return;
     }
     auto& member = dynamic_cast<TapSelectionGroupBehavior&>(bindable);
+    if (member.hasLeft_) {
+        return;
+    }
     const MemberList& list = ListOf(member.GroupName());
     bool found = false;
     std::int32_t place = 1;
@@ -127,13 +145,33 @@ void TapSelectionGroupBehavior::OnIsSelectedChanged(Kit::BindableObject& bindabl
     }
 }
 
+void TapSelectionGroupBehavior::OnPageDisappearing(Kit::Page& page) {
+    LeaveForGood(page);
+}
+
+// The members attached to element and to the elements below it leave their lists.
+void TapSelectionGroupBehavior::LeaveForGood(const Kit::Element& element) {
+    if (const auto* visual = dynamic_cast<const Kit::VisualElement*>(&element)) {
+        for (const auto& behavior : visual->Behaviors()) {
+            auto* member = dynamic_cast<TapSelectionGroupBehavior*>(behavior.get());
+            if (member != nullptr && !member->hasLeft_) {
+                Leave(*member, member->GroupName());
+                member->hasLeft_ = true;
+            }
+        }
+    }
+    for (const auto& child : element.LogicalChildren()) {
+        LeaveForGood(*child);
+    }
+}
+
 TapSelectionGroupBehavior::MemberList& TapSelectionGroupBehavior::ListOf(
     const std::optional<std::string>& groupName) {
     if (IsUngrouped(groupName)) {
         return ungroupedMembers_;
     }
-    // A grouped member's name always has its list: only the constructor, the destructor and the
-    // name's callback change the lists.
+    // A grouped member that has not left always has its list: only the constructor, the
+    // destructor, the name's callback and a covered page change the lists.
     return groups_.at(*groupName);
 }
 

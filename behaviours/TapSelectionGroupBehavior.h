@@ -6,6 +6,11 @@
 // Every write of the pass goes through IsSelected, whose callback runs a nested pass for each
 // member it turns on; nested passes only ever find their earlier members already selected, so the
 // final state is that of a single pass (at most k + 1 passes for a tap on place k).
+//
+// When a modal push covers a page, the members attached to views on that page leave their list
+// for good, since the flow never returns to a covered page: places count only the members of the
+// pages still shown (or of views on no page). A member that left stands in no list; a pass for it
+// changes nothing but its own IsSelected, and a new group name puts it in no list.
 
 #include <map>
 #include <memory>
@@ -16,6 +21,10 @@
 #include "platform/kit/Behavior.h"
 #include "platform/kit/TapGestureRecognizer.h"
 #include "platform/kit/View.h"
+
+namespace Kit {
+class Page;
+}  // namespace Kit
 
 namespace Tallowbrook {
 
@@ -48,11 +57,11 @@ public:
 
     // Joins the end of UngroupedMembers.
     TapSelectionGroupBehavior();
-    // Leaves its list, so that no list holds a destroyed member. The app's pages are never
-    // destroyed, so there members stay for the life of the process.
+    // Leaves its list, so that no list holds a destroyed member.
     ~TapSelectionGroupBehavior() override;
 
 protected:
+    // Also watches, class-wide, the pages that the current application's navigation covers.
     void OnAttachedTo(Kit::View& view) override;
     // Throws NullReferenceException when the behaviour was never attached.
     void OnDetachingFrom(Kit::View& view) override;
@@ -64,6 +73,9 @@ private:
     static void OnIsSelectedChanged(Kit::BindableObject& bindable, const Runtime::Object& oldValue,
                                     const Runtime::Object& newValue);
 
+    static void OnPageDisappearing(Kit::Page& page);
+    static void LeaveForGood(const Kit::Element& element);
+
     static MemberList& ListOf(const std::optional<std::string>& groupName);
     static void Leave(TapSelectionGroupBehavior& member,
                       const std::optional<std::string>& groupName);
@@ -73,6 +85,8 @@ private:
 
     // The recognizer of the latest attach; a detach leaves it here.
     std::shared_ptr<Kit::TapGestureRecognizer> tapRecognizer_;
+    // Set when a page holding its view was covered; from then on it stands in no list.
+    bool hasLeft_ = false;
 };
 
 }  // namespace Tallowbrook
