@@ -1,12 +1,9 @@
 #include "platform/runtime/Double.h"
 
-#include <unicode/uchar.h>
-
 #include <charconv>
 #include <cstdint>
 #include <limits>
 
-#include "platform/runtime/IcuText.h"
 #include "platform/runtime/NumberParsing.h"
 
 namespace Runtime {
@@ -14,7 +11,7 @@ namespace {
 
 using NumberParsing::IsDigit;
 using NumberParsing::IsWhite;
-using NumberParsing::MatchNegativeSign;
+using NumberParsing::MatchSign;
 using NumberParsing::MatchSymbol;
 using NumberParsing::NoMatch;
 
@@ -28,18 +25,6 @@ struct Scanned {
     bool negative = false;
     std::int64_t scale = 0;
 };
-
-std::size_t ScanSign(std::string_view text, std::size_t p, const NumberFormatInfo& info,
-                     bool& negative) {
-    if (const std::size_t next = MatchSymbol(text, p, info.PositiveSign()); next != NoMatch) {
-        return next;
-    }
-    const std::size_t next = MatchNegativeSign(text, p, info);
-    if (next != NoMatch) {
-        negative = true;
-    }
-    return next;
-}
 
 // Scans the mantissa and returns the position after it, or NoMatch when it has no digit.
 std::size_t ScanMantissa(std::string_view text, std::size_t p, const NumberFormatInfo& info,
@@ -66,7 +51,8 @@ std::size_t ScanMantissa(std::string_view text, std::size_t p, const NumberForma
             p = end;
             continue;
         }
-        // The decimal separator is tried first; group separators only before it, after a digit.
+        // The decimal separator is tried first; a group separator stands only between two
+        // digits before it, and p is always just after a digit here.
         if (!inFraction) {
             if (const std::size_t next = MatchSymbol(text, p, info.NumberDecimalSeparator());
                 next != NoMatch) {
@@ -76,7 +62,7 @@ std::size_t ScanMantissa(std::string_view text, std::size_t p, const NumberForma
             }
             if (anyDigit) {
                 if (const std::size_t next = MatchSymbol(text, p, info.NumberGroupSeparator());
-                    next != NoMatch) {
+                    next < text.size() && IsDigit(static_cast<unsigned char>(text[next]))) {
                     p = next;
                     continue;
                 }
@@ -95,7 +81,7 @@ std::size_t ScanExponent(std::string_view text, std::size_t p, const NumberForma
         return p;
     }
     bool negative = false;
-    std::size_t q = ScanSign(text, p + 1, info, negative);
+    std::size_t q = MatchSign(text, p + 1, info, negative);
     if (q == NoMatch) {
         q = p + 1;
     }
@@ -126,7 +112,7 @@ bool ScanNumber(std::string_view text, const NumberFormatInfo& info, Scanned& nu
     while (p < text.size() && IsWhite(static_cast<unsigned char>(text[p]))) {
         ++p;
     }
-    if (const std::size_t next = ScanSign(text, p, info, number.negative); next != NoMatch) {
+    if (const std::size_t next = MatchSign(text, p, info, number.negative); next != NoMatch) {
         p = next;
     }
     p = ScanMantissa(text, p, info, number);
@@ -137,7 +123,7 @@ bool ScanNumber(std::string_view text, const NumberFormatInfo& info, Scanned& nu
     while (p < text.size() && IsWhite(static_cast<unsigned char>(text[p]))) {
         ++p;
     }
-    return NumberParsing::OnlyNulsFrom(text, p);
+    return p == text.size();
 }
 
 double ToDouble(Scanned& number) {
@@ -164,89 +150,31 @@ double ToDouble(Scanned& number) {
     return number.negative ? -magnitude : magnitude;
 }
 
-// The string type's Trim: all of Unicode's White_Space, wider than the parser's white space.
-bool IsUnicodeWhiteSpace(char32_t c) {
-    return IsWhite(c) || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) ||
-           c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
-}
-
-std::string_view Trim(std::string_view text) {
-    std::size_t begin = text.size();
-    std::size_t end = 0;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t start = pos;
-        if (!IsUnicodeWhiteSpace(IcuText::Decode(text, pos))) {
-            begin = std::min(begin, start);
-            end = pos;
-        }
-    }
-    return begin < end ? text.substr(begin, end - begin) : std::string_view();
-}
-
-// Ordinal comparison ignoring case by simple upper-casing; like the platform, the dotless i
-// stays itself.
-char32_t UpperOrdinal(char32_t c) {
-    if (c < 0x80) {
-        return c >= 'a' && c <= 'z' ? c - 32 : c;
-    }
-    if (c == 0x131 || c == IcuText::InvalidCodePoint) {
-        return c;
-    }
-    return static_cast<char32_t>(u_toupper(static_cast<UChar32>(c)));
-}
-
-// The length of text's beginning that equals prefix ignoring case, or NoMatch.
-std::size_t MatchIgnoreCase(std::string_view text, std::string_view prefix) {
-    std::size_t textPos = 0;
-    std::size_t prefixPos = 0;
-    while (prefixPos < prefix.size()) {
-        if (textPos >= text.size() || UpperOrdinal(IcuText::Decode(text, textPos)) !=
-                                          UpperOrdinal(IcuText::Decode(prefix, prefixPos))) {
-            return NoMatch;
-        }
-    }
-    return textPos;
-}
-
-bool EqualsIgnoreCase(std::string_view text, std::string_view other) {
-    return MatchIgnoreCase(text, other) == text.size();
-}
-
-// The named values a failed numeric parse may still be: infinity and NaN in the culture's
-// symbols, possibly signed.
+// The named values: exactly the culture's symbol for infinity, negative infinity or NaN, letter
+// case included, with only the number's white space around it.
 bool TryParseSymbol(std::string_view text, const NumberFormatInfo& info, double& result) {
-    const std::string_view trimmed = Trim(text);
-    constexpr double infinity = std::numeric_limits<double>::infinity();
-    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-    if (EqualsIgnoreCase(trimmed, info.PositiveInfinitySymbol())) {
-        result = infinity;
-        return true;
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsWhite(static_cast<unsigned char>(text[begin]))) {
+        ++begin;
     }
-    if (EqualsIgnoreCase(trimmed, info.NegativeInfinitySymbol())) {
-        result = -infinity;
-        return true;
+    while (end > begin && IsWhite(static_cast<unsigned char>(text[end - 1]))) {
+        --end;
     }
-    if (EqualsIgnoreCase(trimmed, info.NaNSymbol())) {
-        result = nan;
-        return true;
-    }
-    if (const std::size_t sign = MatchIgnoreCase(trimmed, info.PositiveSign()); sign != NoMatch) {
-        const std::string_view rest = trimmed.substr(sign);
-        if (EqualsIgnoreCase(rest, info.PositiveInfinitySymbol())) {
-            result = infinity;
-            return true;
-        }
-        if (EqualsIgnoreCase(rest, info.NaNSymbol())) {
-            result = nan;
-            return true;
-        }
+    const std::string_view symbol = text.substr(begin, end - begin);
+    if (symbol.empty()) {
         return false;
     }
-    const std::size_t sign = MatchIgnoreCase(trimmed, info.NegativeSign());
-    if ((sign != NoMatch && EqualsIgnoreCase(trimmed.substr(sign), info.NaNSymbol())) ||
-        (info.AllowHyphenDuringParsing() && trimmed.starts_with('-') &&
-         EqualsIgnoreCase(trimmed.substr(1), info.NaNSymbol()))) {
-        result = nan;
+    if (symbol == info.PositiveInfinitySymbol()) {
+        result = std::numeric_limits<double>::infinity();
+        return true;
+    }
+    if (symbol == info.NegativeInfinitySymbol()) {
+        result = -std::numeric_limits<double>::infinity();
+        return true;
+    }
+    if (symbol == info.NaNSymbol()) {
+        result = std::numeric_limits<double>::quiet_NaN();
         return true;
     }
     return false;

@@ -1,7 +1,8 @@
 #pragma once
-// Parsing of double-precision numbers the way the platform's class library parses them with the
-// styles "Float | AllowThousands": surrounding white space, a leading sign, group and decimal
-// separators and an exponent, in a culture's symbols, or the culture's infinity and NaN names.
+// Parsing of double-precision numbers in a culture's symbols: surrounding white space, a leading
+// sign, digits with group separators between the digits before the decimal separator, and an
+// exponent; or exactly the culture's symbol for infinity, negative infinity or NaN. Signs are
+// also taken as typed: a hyphen for a minus character, a sign without its direction marks.
 
 #include <concepts>
 #include <optional>

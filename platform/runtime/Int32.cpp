@@ -29,15 +29,9 @@ bool Int32::TryParse(std::string_view text, const CultureInfo& culture, std::int
             negative = text[i] == '-';
             ++i;
         }
-    } else if (info.AllowHyphenDuringParsing() && text[i] == '-') {
-        negative = true;
-        ++i;
-    } else if (const std::string_view rest = text.substr(i);
-               !info.PositiveSign().empty() && rest.starts_with(info.PositiveSign())) {
-        i += info.PositiveSign().size();
-    } else if (!info.NegativeSign().empty() && rest.starts_with(info.NegativeSign())) {
-        negative = true;
-        i += info.NegativeSign().size();
+    } else if (const std::size_t next = NumberParsing::MatchSign(text, i, info, negative);
+               next != NumberParsing::NoMatch) {
+        i = next;
     }
     if (i >= size || !IsDigit(static_cast<unsigned char>(text[i]))) {
         return false;
@@ -57,11 +51,8 @@ bool Int32::TryParse(std::string_view text, const CultureInfo& culture, std::int
     while (i < size && IsWhite(static_cast<unsigned char>(text[i]))) {
         ++i;
     }
-    if (!NumberParsing::OnlyNulsFrom(text, i)) {
-        return false;
-    }
     const std::uint64_t limit = negative ? 2'147'483'648ULL : 2'147'483'647ULL;
-    if (digits > 10 || value > limit) {
+    if (i != size || digits > 10 || value > limit) {
         return false;
     }
     result = static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(value)

@@ -1,6 +1,7 @@
 #pragma once
-// Parsing of 32-bit signed integers the way the platform's class library parses them with the
-// style "Integer": surrounding white space, a leading sign in a culture's symbols, and digits.
+// Parsing of 32-bit signed integers: surrounding white space, a leading sign in a culture's
+// symbols (or as typed: a hyphen for a minus character, a sign without its direction marks), and
+// digits.
 
 #include <concepts>
 #include <cstdint>

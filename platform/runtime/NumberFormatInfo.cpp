@@ -24,6 +24,18 @@ bool IsMinusLike(std::string_view sign) {
     return false;
 }
 
+std::string WithoutDirectionMarks(std::string_view sign) {
+    std::string plain;
+    for (std::size_t pos = 0; pos < sign.size();) {
+        const std::size_t start = pos;
+        const char32_t c = IcuText::Decode(sign, pos);
+        if (c != 0x200E && c != 0x200F && c != 0x061C) {
+            plain.append(sign, start, pos - start);
+        }
+    }
+    return plain;
+}
+
 struct NumberFormatCloser {
     void operator()(UNumberFormat* format) const { unum_close(format); }
 };
@@ -48,11 +60,13 @@ NumberFormatInfo::NumberFormatInfo(std::string decimalSeparator, std::string gro
       groupSeparator_(std::move(groupSeparator)),
       positiveSign_(std::move(positiveSign)),
       negativeSign_(std::move(negativeSign)),
+      plainPositiveSign_(WithoutDirectionMarks(positiveSign_)),
+      plainNegativeSign_(WithoutDirectionMarks(negativeSign_)),
       positiveInfinity_(std::move(positiveInfinity)),
       negativeInfinity_(negativeSign_ + positiveInfinity_),
       nan_(std::move(nan)),
       invariantSigns_(positiveSign_ == "+" && negativeSign_ == "-"),
-      allowHyphen_(IsMinusLike(negativeSign_)) {}
+      allowHyphen_(IsMinusLike(plainNegativeSign_)) {}
 
 const NumberFormatInfo& NumberFormatInfo::InvariantInfo() {
     static const NumberFormatInfo invariant(".", ",", "+", "-", "Infinity", "NaN");

@@ -23,10 +23,16 @@ public:
     const std::string& NegativeInfinitySymbol() const { return negativeInfinity_; }
     const std::string& NaNSymbol() const { return nan_; }
 
+    // The signs without the invisible direction marks (U+200E, U+200F, U+061C) that some
+    // cultures put around them; nobody can type those, so parsing takes the plain sign too. The
+    // same as the sign where it has no mark.
+    const std::string& PlainPositiveSign() const { return plainPositiveSign_; }
+    const std::string& PlainNegativeSign() const { return plainNegativeSign_; }
+
     // True when the signs are exactly "+" and "-".
     bool HasInvariantNumberSigns() const { return invariantSigns_; }
-    // True when the negative sign is a minus-like character other than the hyphen, so a typed
-    // hyphen-minus counts as a negative sign too.
+    // True when the plain negative sign is a minus-like character other than the hyphen, so a
+    // typed hyphen-minus counts as a negative sign too.
     bool AllowHyphenDuringParsing() const { return allowHyphen_; }
 
 private:
@@ -38,6 +44,8 @@ private:
     std::string groupSeparator_;
     std::string positiveSign_;
     std::string negativeSign_;
+    std::string plainPositiveSign_;
+    std::string plainNegativeSign_;
     std::string positiveInfinity_;
     std::string negativeInfinity_;
     std::string nan_;

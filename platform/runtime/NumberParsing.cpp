@@ -4,10 +4,6 @@
 
 namespace Runtime::NumberParsing {
 
-bool OnlyNulsFrom(std::string_view text, std::size_t pos) {
-    return text.find_first_not_of('\0', pos) == std::string_view::npos;
-}
-
 std::size_t MatchLongSymbol(std::string_view text, std::size_t pos, std::string_view symbol) {
     if (symbol.empty()) {
         return NoMatch;
@@ -26,13 +22,31 @@ std::size_t MatchLongSymbol(std::string_view text, std::size_t pos, std::string_
     return pos;
 }
 
-std::size_t MatchNegativeSign(std::string_view text, std::size_t pos,
-                              const NumberFormatInfo& info) {
-    const std::size_t end = MatchSymbol(text, pos, info.NegativeSign());
+namespace {
+
+// The end of sign or of its plain form at pos, or NoMatch.
+std::size_t MatchEitherForm(std::string_view text, std::size_t pos, const std::string& sign,
+                            const std::string& plain) {
+    const std::size_t end = MatchSymbol(text, pos, sign);
+    return end == NoMatch && plain.size() != sign.size() ? MatchSymbol(text, pos, plain) : end;
+}
+
+}  // namespace
+
+std::size_t MatchSign(std::string_view text, std::size_t pos, const NumberFormatInfo& info,
+                      bool& negative) {
+    negative = false;
+    if (const std::size_t end =
+            MatchEitherForm(text, pos, info.PositiveSign(), info.PlainPositiveSign());
+        end != NoMatch) {
+        return end;
+    }
+    std::size_t end = MatchEitherForm(text, pos, info.NegativeSign(), info.PlainNegativeSign());
     if (end == NoMatch && info.AllowHyphenDuringParsing() && pos < text.size() &&
         text[pos] == '-') {
-        return pos + 1;
+        end = pos + 1;
     }
+    negative = end != NoMatch;
     return end;
 }
 

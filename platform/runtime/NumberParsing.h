@@ -1,7 +1,6 @@
 #pragma once
-// The scanning rules that the floating-point and integer parsers share, on UTF-8 text. They
-// follow the platform's class library, which works on UTF-16: every symbol is matched code point
-// by code point.
+// The scanning rules that the floating-point and integer parsers share, on UTF-8 text: every
+// symbol is matched code point by code point.
 
 #include <cstddef>
 #include <string_view>
@@ -20,9 +19,6 @@ inline bool IsDigit(char32_t c) {
     return c >= '0' && c <= '9';
 }
 
-// True when text from pos on holds nothing but NUL characters, which may follow a number.
-bool OnlyNulsFrom(std::string_view text, std::size_t pos);
-
 // MatchSymbol for a symbol of more than one byte.
 std::size_t MatchLongSymbol(std::string_view text, std::size_t pos, std::string_view symbol);
 
@@ -37,8 +33,10 @@ inline std::size_t MatchSymbol(std::string_view text, std::size_t pos, std::stri
     return MatchLongSymbol(text, pos, symbol);
 }
 
-// The end of a negative sign at pos: the culture's own, or a hyphen-minus where the culture's
-// sign is another minus character. NoMatch when there is none.
-std::size_t MatchNegativeSign(std::string_view text, std::size_t pos, const NumberFormatInfo& info);
+// The end of a sign at pos, or NoMatch when there is none; negative tells which sign it was.
+// Besides the culture's own signs it takes what a person can type for them: the sign without its
+// direction marks, and a hyphen-minus where the negative sign is another minus character.
+std::size_t MatchSign(std::string_view text, std::size_t pos, const NumberFormatInfo& info,
+                      bool& negative);
 
 }  // namespace Runtime::NumberParsing

@@ -156,4 +156,36 @@ TEST(BehavioursTest, PreProgressStarsMarkTheTappedPlaceAndShowItsRating) {
     ExpectLinesInOrder(run.Out, expected);
 }
 
+TEST(BehavioursTest, HebrewNumbersTakeTheSignAsTyped) {
+    const auto run = EndToEnd::RunScriptWithLang("he_IL.UTF-8", std::string(ToSummary) +
+                                                                    "set sessionText3Entry -5\n"
+                                                                    "set sessionText4Entry -5\n"
+                                                                    "show\n"
+                                                                    "set sessionText3Entry 2e-1\n"
+                                                                    "show\n");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    ExpectLinesInOrder(run.Out, {
+                                    "Entry sessionText3Entry: -5 (colour: default)",
+                                    "Label numberValid: valid",
+                                    "Entry sessionText4Entry: -5 (colour: default)",
+                                    "Entry sessionText3Entry: 2e-1 (colour: default)",
+                                    "Label numberValid: valid",
+                                });
+}
+
+TEST(BehavioursTest, EnglishGroupSeparatorStandsOnlyBetweenDigits) {
+    const auto run = EndToEnd::RunScriptWithLang("en_US.UTF-8", std::string(ToSummary) +
+                                                                    "set sessionText3Entry 1,\n"
+                                                                    "show\n"
+                                                                    "set sessionText3Entry 1,000\n"
+                                                                    "show\n");
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    ExpectLinesInOrder(run.Out, {
+                                    "Entry sessionText3Entry: 1, (colour: Crimson)",
+                                    "Label numberValid: invalid",
+                                    "Entry sessionText3Entry: 1,000 (colour: default)",
+                                    "Label numberValid: valid",
+                                });
+}
+
 }  // namespace

@@ -50,16 +50,23 @@ void RunChild(const std::vector<std::string>& args, const std::string& in, const
     _exit(127);
 }
 
-}  // namespace
-
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input) {
+// The child's environment is set here, before fork: a stable culture and time zone. An empty
+// lang is the invariant culture.
+ProgramRun Run(const std::vector<std::string>& args, const std::string& input,
+               const std::string& lang) {
     std::vector<std::string> command{TB_BINARY};
     command.insert(command.end(), args.begin(), args.end());
     const std::string in = TempFile("stdin", input);
     const std::string out = TempFile("stdout", "");
     const std::string err = TempFile("stderr", "");
-    // The child's environment is set here, before fork: a stable culture and time zone.
-    setenv("LC_ALL", "C", 1);
+    if (lang.empty()) {
+        setenv("LC_ALL", "C", 1);
+    } else {
+        for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LC_TIME", "LC_COLLATE"}) {
+            unsetenv(variable);
+        }
+        setenv("LANG", lang.c_str(), 1);
+    }
     setenv("TZ", "UTC", 1);
     const pid_t child = fork();
     if (child == 0) {
@@ -77,11 +84,22 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& i
     return run;
 }
 
+}  // namespace
+
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input) {
+    return Run(args, input, "");
+}
+
 ProgramRun RunScript(const std::string& script, const std::vector<std::string>& args) {
     scriptPath = TempFile("script.tb", script);
     std::vector<std::string> all{"--script", scriptPath};
     all.insert(all.end(), args.begin(), args.end());
     return RunProgram(all);
+}
+
+ProgramRun RunScriptWithLang(const std::string& lang, const std::string& script) {
+    scriptPath = TempFile("script.tb", script);
+    return Run({"--script", scriptPath, "--clock", "virtual"}, "", lang);
 }
 
 const std::string& LastScriptPath() {

@@ -19,6 +19,10 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& i
 ProgramRun RunScript(const std::string& script,
                      const std::vector<std::string>& args = {"--clock", "virtual"});
 
+// RunScript with the culture that a Linux user sets with LANG=lang (say "he_IL.UTF-8"): LANG is
+// set and LC_ALL, LC_NUMERIC, LC_TIME and LC_COLLATE are not.
+ProgramRun RunScriptWithLang(const std::string& lang, const std::string& script);
+
 // The path of the last script that RunScript wrote.
 const std::string& LastScriptPath();
 

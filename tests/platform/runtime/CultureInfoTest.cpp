@@ -31,7 +31,11 @@ INSTANTIATE_TEST_SUITE_P(
                     SymbolCase{"de-DE", ",", ".", "+", "-", "\u221E", "-\u221E", "NaN", false},
                     SymbolCase{"fr-FR", ",", "\u202F", "+", "-", "\u221E", "-\u221E", "NaN", false},
                     SymbolCase{"sv-SE", ",", "\u00A0", "+", "\u2212", "\u221E", "\u2212\u221E",
-                               "NaN", true}));
+                               "NaN", true},
+                    SymbolCase{"he-IL", ".", ",", "\u200E+", "\u200E-", "\u221E", "\u200E-\u221E",
+                               "NaN", false},
+                    SymbolCase{"fa-IR", "\u066B", "\u066C", "\u200E+", "\u200E\u2212", "\u221E",
+                               "\u200E\u2212\u221E", "\u0646\u0627\u0639\u062F\u062F", true}));
 
 TEST_P(CultureSymbolTest, NumberSymbolsComeFromIcu) {
     const SymbolCase& c = GetParam();

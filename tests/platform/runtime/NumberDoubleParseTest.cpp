@@ -64,18 +64,22 @@ INSTANTIATE_TEST_SUITE_P(
         // White space: only tab to carriage return and the space.
         DoubleCase{"", " \t\n\v\f\r1.5 \r\n", 1.5}, DoubleCase{"", "\u00A01", std::nullopt},
         DoubleCase{"", "1\u2003", std::nullopt}, DoubleCase{"", "- 1", std::nullopt},
-        // NULs may follow the number, and nothing after them.
-        DoubleCase{"", "1\0"s, 1.0}, DoubleCase{"", "1 \0\0"s, 1.0},
+        // NUL is no white space.
+        DoubleCase{"", "123\0"s, std::nullopt}, DoubleCase{"", "1 \0\0"s, std::nullopt},
         DoubleCase{"", "1\0 "s, std::nullopt}, DoubleCase{"", "\0"s, std::nullopt},
         DoubleCase{"",
                    "\0"
                    "1"s,
                    std::nullopt},
-        // Separators.
-        DoubleCase{"", "1,234.5", 1234.5}, DoubleCase{"", "1,,2", 12.0}, DoubleCase{"", "1,", 1.0},
-        DoubleCase{"", ",1", std::nullopt}, DoubleCase{"", "1.2,3", std::nullopt},
-        DoubleCase{"", "1.2.3", std::nullopt}, DoubleCase{"", ".", std::nullopt},
-        DoubleCase{"", "", std::nullopt}, DoubleCase{"", "  ", std::nullopt},
+        // Separators: a group separator only between two digits before the decimal separator.
+        DoubleCase{"", "1,234.5", 1234.5}, DoubleCase{"", "1,5", 15.0},
+        DoubleCase{"", "1,2,3", 123.0}, DoubleCase{"", "1,,2", std::nullopt},
+        DoubleCase{"", "1,", std::nullopt}, DoubleCase{"", "1, ", std::nullopt},
+        DoubleCase{"", "1,.5", std::nullopt}, DoubleCase{"", "1,e5", std::nullopt},
+        DoubleCase{"", "-,1", std::nullopt}, DoubleCase{"", ",1", std::nullopt},
+        DoubleCase{"", "1.2,3", std::nullopt}, DoubleCase{"", "1.2.3", std::nullopt},
+        DoubleCase{"", ".", std::nullopt}, DoubleCase{"", "", std::nullopt},
+        DoubleCase{"", "  ", std::nullopt},
         // Exponents.
         DoubleCase{"", "1e5", 1e5}, DoubleCase{"", "1.5E+3 ", 1500.0}, DoubleCase{"", "25e-1", 2.5},
         DoubleCase{"", "1e", std::nullopt}, DoubleCase{"", "1e+", std::nullopt},
@@ -94,12 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Digits are ASCII only.
         DoubleCase{"", "\uFF11", std::nullopt}, DoubleCase{"", "\u0663", std::nullopt},
         DoubleCase{"", "0x10", std::nullopt}, DoubleCase{"", "1_000", std::nullopt},
-        // Named values, compared after the string trim and ignoring case.
-        DoubleCase{"", "Infinity", Inf}, DoubleCase{"", "iNfInItY", Inf},
-        DoubleCase{"", "-Infinity", -Inf}, DoubleCase{"", "+Infinity", Inf},
-        DoubleCase{"", "NaN", NaN}, DoubleCase{"", "nan", NaN}, DoubleCase{"", "-NaN", NaN},
-        DoubleCase{"", "+nan", NaN}, DoubleCase{"", "\u00A0NaN\u2003", NaN},
-        DoubleCase{"", " -Infinity\t", -Inf}, DoubleCase{"", "- Infinity", std::nullopt},
+        // Named values: exactly the culture's symbols, case included, in the number's white space.
+        DoubleCase{"", "Infinity", Inf}, DoubleCase{"", "-Infinity", -Inf},
+        DoubleCase{"", "NaN", NaN}, DoubleCase{"", " \t-Infinity\r\n", -Inf},
+        DoubleCase{"", "\vNaN\f", NaN}, DoubleCase{"", "iNfInItY", std::nullopt},
+        DoubleCase{"", "infinity", std::nullopt}, DoubleCase{"", "nan", std::nullopt},
+        DoubleCase{"", "+Infinity", std::nullopt}, DoubleCase{"", "-NaN", std::nullopt},
+        DoubleCase{"", "+NaN", std::nullopt}, DoubleCase{"", "-infinity", std::nullopt},
+        DoubleCase{"", "\u00A0NaN", std::nullopt}, DoubleCase{"", "NaN\u2003", std::nullopt},
+        DoubleCase{"", "NaN\0"s, std::nullopt}, DoubleCase{"", "- Infinity", std::nullopt},
         DoubleCase{"", "+-Infinity", std::nullopt}, DoubleCase{"", "\u0131nfinity", std::nullopt},
         DoubleCase{"", "\u221E", std::nullopt}, DoubleCase{"", "Infinity1", std::nullopt},
         DoubleCase{"",
@@ -109,24 +116,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     EnglishUs, NumberDoubleParseTest,
-    testing::Values(DoubleCase{"en-US", "1,234.56", 1234.56},
-                    DoubleCase{"en-US", "1.234,56", std::nullopt},
-                    DoubleCase{"en-US", "-12.5e-1", -1.25}, DoubleCase{"en-US", "\u221E", Inf},
-                    DoubleCase{"en-US", "-\u221E", -Inf}, DoubleCase{"en-US", "+\u221E", Inf},
-                    DoubleCase{"en-US", "Infinity", std::nullopt},
-                    DoubleCase{"en-US", "-Infinity", std::nullopt}, DoubleCase{"en-US", "NaN", NaN},
-                    DoubleCase{"en-US", "\u22121", std::nullopt},
-                    DoubleCase{"en-US", "1 234", std::nullopt}));
+    testing::Values(
+        DoubleCase{"en-US", "1,234.56", 1234.56}, DoubleCase{"en-US", "1.234,56", std::nullopt},
+        DoubleCase{"en-US", "-12.5e-1", -1.25}, DoubleCase{"en-US", "\u221E", Inf},
+        DoubleCase{"en-US", "-\u221E", -Inf}, DoubleCase{"en-US", "+\u221E", std::nullopt},
+        DoubleCase{"en-US", "Infinity", std::nullopt},
+        DoubleCase{"en-US", "-Infinity", std::nullopt}, DoubleCase{"en-US", "NaN", NaN},
+        DoubleCase{"en-US", "\u22121", std::nullopt}, DoubleCase{"en-US", "1 234", std::nullopt},
+        DoubleCase{"en-US", "1,000", 1000.0}, DoubleCase{"en-US", "1,234.5", 1234.5},
+        DoubleCase{"en-US", "1,", std::nullopt}, DoubleCase{"en-US", "1,.5", std::nullopt},
+        DoubleCase{"en-US", "nan", std::nullopt}, DoubleCase{"en-US", "123\0"s, std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     German, NumberDoubleParseTest,
-    testing::Values(DoubleCase{"de-DE", "1.234,56", 1234.56}, DoubleCase{"de-DE", "1,5", 1.5},
-                    DoubleCase{"de-DE", "1.5", 15.0}, DoubleCase{"de-DE", "1.234.567", 1234567.0},
-                    DoubleCase{"de-DE", ",5", 0.5}, DoubleCase{"de-DE", "1.", 1.0},
-                    DoubleCase{"de-DE", "-1,5e3", -1500.0},
-                    DoubleCase{"de-DE", "1,2,3", std::nullopt},
-                    DoubleCase{"de-DE", "1,2.3", std::nullopt},
-                    DoubleCase{"de-DE", "-\u221E", -Inf}, DoubleCase{"de-DE", "nan", NaN}));
+    testing::Values(
+        DoubleCase{"de-DE", "1.234,56", 1234.56}, DoubleCase{"de-DE", "1,5", 1.5},
+        DoubleCase{"de-DE", "1.5", 15.0}, DoubleCase{"de-DE", "1.234.567", 1234567.0},
+        DoubleCase{"de-DE", ",5", 0.5}, DoubleCase{"de-DE", "5.", std::nullopt},
+        DoubleCase{"de-DE", "1.,5", std::nullopt}, DoubleCase{"de-DE", "1..000", std::nullopt},
+        DoubleCase{"de-DE", "-1,5e3", -1500.0}, DoubleCase{"de-DE", "1,2,3", std::nullopt},
+        DoubleCase{"de-DE", "1,2.3", std::nullopt}, DoubleCase{"de-DE", "-\u221E", -Inf},
+        DoubleCase{"de-DE", "nan", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     French, NumberDoubleParseTest,
@@ -135,22 +145,42 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleCase{"fr-FR", "1 234,5", 1234.5},
                     DoubleCase{"fr-FR", "1\u00A0234,5", std::nullopt},
                     DoubleCase{"fr-FR", "1.5", std::nullopt}, DoubleCase{"fr-FR", "-0,25", -0.25},
-                    DoubleCase{"fr-FR", " 1 234 ", 1234.0}, DoubleCase{"fr-FR", "1 ,5", 1.5}));
+                    DoubleCase{"fr-FR", " 1 234 ", 1234.0},
+                    DoubleCase{"fr-FR", "1 ,5", std::nullopt},
+                    DoubleCase{"fr-FR", "1  234", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     Swedish, NumberDoubleParseTest,
-    testing::Values(DoubleCase{"sv-SE", "\u22121,5", -1.5},
-                    // The hyphen-minus stands for the culture's minus sign.
-                    DoubleCase{"sv-SE", "-1,5", -1.5}, DoubleCase{"sv-SE", "1\u00A0234,5", 1234.5},
-                    DoubleCase{"sv-SE", "1 234,5", 1234.5},
-                    DoubleCase{"sv-SE", "1\u202F234", std::nullopt},
-                    DoubleCase{"sv-SE", "1e\u22122", 0.01}, DoubleCase{"sv-SE", "1e-2", 0.01},
-                    DoubleCase{"sv-SE", "+1,5", 1.5}, DoubleCase{"sv-SE", "\u221E", Inf},
-                    DoubleCase{"sv-SE", "\u2212\u221E", -Inf},
-                    DoubleCase{"sv-SE", "-\u221E", std::nullopt},
-                    DoubleCase{"sv-SE", "\u2212NaN", NaN}, DoubleCase{"sv-SE", "-NaN", NaN},
-                    DoubleCase{"sv-SE", "+NaN", NaN}, DoubleCase{"sv-SE", "\u2212-1", std::nullopt},
-                    DoubleCase{"sv-SE", "1.5", std::nullopt}));
+    testing::Values(
+        DoubleCase{"sv-SE", "\u22121,5", -1.5},
+        // The hyphen-minus stands for the culture's minus sign.
+        DoubleCase{"sv-SE", "-1,5", -1.5}, DoubleCase{"sv-SE", "1\u00A0234,5", 1234.5},
+        DoubleCase{"sv-SE", "1 234,5", 1234.5}, DoubleCase{"sv-SE", "1\u202F234", std::nullopt},
+        DoubleCase{"sv-SE", "1e\u22122", 0.01}, DoubleCase{"sv-SE", "1e-2", 0.01},
+        DoubleCase{"sv-SE", "+1,5", 1.5}, DoubleCase{"sv-SE", "\u221E", Inf},
+        DoubleCase{"sv-SE", "\u2212\u221E", -Inf}, DoubleCase{"sv-SE", "-\u221E", std::nullopt},
+        DoubleCase{"sv-SE", "\u2212NaN", std::nullopt}, DoubleCase{"sv-SE", "-NaN", std::nullopt},
+        DoubleCase{"sv-SE", "+NaN", std::nullopt}, DoubleCase{"sv-SE", "\u2212-1", std::nullopt},
+        DoubleCase{"sv-SE", "1.5", std::nullopt}));
+
+// Signs that carry an invisible direction mark are taken without it, as typed; the named values
+// still only as the culture writes them.
+INSTANTIATE_TEST_SUITE_P(
+    DirectionMarks, NumberDoubleParseTest,
+    testing::Values(DoubleCase{"he-IL", "\u200E-5", -5.0}, DoubleCase{"he-IL", "-5", -5.0},
+                    DoubleCase{"he-IL", "\u200E+5", 5.0}, DoubleCase{"he-IL", "+5", 5.0},
+                    DoubleCase{"he-IL", " -1,234.5e-1 ", -123.45},
+                    DoubleCase{"he-IL", "2e\u200E-1", 0.2}, DoubleCase{"he-IL", "2e+1", 20.0},
+                    DoubleCase{"he-IL", "\u200E5", std::nullopt},
+                    DoubleCase{"he-IL", "-\u200E5", std::nullopt},
+                    DoubleCase{"he-IL", "--5", std::nullopt},
+                    DoubleCase{"he-IL", "\u200E-\u221E", -Inf},
+                    DoubleCase{"he-IL", "-\u221E", std::nullopt}, DoubleCase{"ar-EG", "-5", -5.0},
+                    DoubleCase{"ar-EG", "\u061C-5", -5.0}, DoubleCase{"ar-EG", "1\u066B5e-1", 0.15},
+                    // Persian: the mark and a minus sign that a hyphen stands for.
+                    DoubleCase{"fa-IR", "\u200E\u22125", -5.0}, DoubleCase{"fa-IR", "-5", -5.0},
+                    DoubleCase{"fa-IR", "\u22125", -5.0}, DoubleCase{"fa-IR", "+5", 5.0},
+                    DoubleCase{"ps-AF", "-5", -5.0}, DoubleCase{"ps-AF", "\u200E-\u200E5", -5.0}));
 
 TEST(NumberDoubleCurrentCultureTest, UsesTheCurrentCulture) {
     double result = 0;

@@ -52,10 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         Int32Case{"", " \t\n\v\f\r42 \r\n", 42}, Int32Case{"", "\u00A042", std::nullopt},
         Int32Case{"", "42\u2003", std::nullopt}, Int32Case{"", "", std::nullopt},
         Int32Case{"", "   ", std::nullopt},
-        // NULs may follow the number, and nothing after them.
-        Int32Case{"", "42\0"s, 42}, Int32Case{"", "42 \0\0"s, 42},
+        // NUL is no white space.
+        Int32Case{"", "123\0"s, std::nullopt}, Int32Case{"", "42 \0\0"s, std::nullopt},
         Int32Case{"", "42\0 "s, std::nullopt}, Int32Case{"", "\0"s, std::nullopt},
-        Int32Case{"", "0\0"s, 0},
+        Int32Case{"", "0\0"s, std::nullopt}, Int32Case{"", "99999999999\0"s, std::nullopt},
         // Sign: one, leading, right before the digits.
         Int32Case{"", "-", std::nullopt}, Int32Case{"", "+", std::nullopt},
         Int32Case{"", "- 1", std::nullopt}, Int32Case{"", "--1", std::nullopt},
@@ -75,7 +75,23 @@ INSTANTIATE_TEST_SUITE_P(
                     Int32Case{"sv-SE", "\u221217", -17}, Int32Case{"sv-SE", "-17", -17},
                     Int32Case{"sv-SE", "+17", 17}, Int32Case{"sv-SE", "\u2212", std::nullopt},
                     Int32Case{"sv-SE", "\u2212-1", std::nullopt},
-                    Int32Case{"sv-SE", "\u22122147483648", -2147483647 - 1}));
+                    Int32Case{"sv-SE", "\u22122147483648", -2147483647 - 1},
+                    Int32Case{"en-US", "123\0"s, std::nullopt},
+                    Int32Case{"sv-SE", "-17\0"s, std::nullopt}));
+
+// Signs that carry an invisible direction mark are taken without it, as typed.
+INSTANTIATE_TEST_SUITE_P(
+    DirectionMarks, NumberInt32ParseTest,
+    testing::Values(Int32Case{"he-IL", "\u200E-5", -5}, Int32Case{"he-IL", "-5", -5},
+                    Int32Case{"he-IL", "\u200E+5", 5}, Int32Case{"he-IL", " +5 ", 5},
+                    Int32Case{"he-IL", "-2147483648", -2147483647 - 1},
+                    Int32Case{"he-IL", "-2147483649", std::nullopt},
+                    Int32Case{"he-IL", "\u200E5", std::nullopt},
+                    Int32Case{"he-IL", "-\u200E5", std::nullopt},
+                    Int32Case{"he-IL", "--5", std::nullopt}, Int32Case{"he-IL", "-", std::nullopt},
+                    Int32Case{"ar-EG", "-5", -5}, Int32Case{"ar-EG", "\u061C+5", 5},
+                    Int32Case{"fa-IR", "\u200E\u22125", -5}, Int32Case{"fa-IR", "\u22125", -5},
+                    Int32Case{"fa-IR", "-5", -5}, Int32Case{"ps-AF", "-5", -5}));
 
 TEST(NumberInt32CurrentCultureTest, UsesTheCurrentCulture) {
     std::int32_t result = 0;
