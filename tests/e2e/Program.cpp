@@ -53,7 +53,13 @@ void RunChild(const std::vector<std::string>& args, const std::string& in, const
 }  // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input) {
-    std::vector<std::string> command{TB_BINARY};
+    return RunProgramUnder({}, args, input);
+}
+
+ProgramRun RunProgramUnder(const std::vector<std::string>& launcher,
+                           const std::vector<std::string>& args, const std::string& input) {
+    std::vector<std::string> command = launcher;
+    command.emplace_back(TB_BINARY);
     command.insert(command.end(), args.begin(), args.end());
     const std::string in = TempFile("stdin", input);
     const std::string out = TempFile("stdout", "");
