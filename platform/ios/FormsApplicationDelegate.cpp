@@ -7,7 +7,7 @@
 namespace Ios {
 
 bool FormsApplicationDelegate::FinishedLaunching(UIApplication&, const LaunchOptions&) {
-    return true;
+    return launchAnswer_;
 }
 
 void FormsApplicationDelegate::LoadApplication(std::shared_ptr<Kit::Application> application) {

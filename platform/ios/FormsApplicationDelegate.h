@@ -19,7 +19,8 @@ public:
 
     FormsApplicationDelegate() = default;
 
-    // Answers true: the launch went well. An app's delegate calls it last and returns its answer.
+    // Answers whether the launch went well: true unless a derived class set another answer. An
+    // app's delegate calls it last and returns its answer.
     bool FinishedLaunching(UIApplication& application, const LaunchOptions& launchOptions) override;
 
     // Makes the kit host application: it is kept for the life of the delegate and the front end
@@ -28,8 +29,13 @@ public:
     // The hosted application; nullptr until one is loaded.
     const std::shared_ptr<Kit::Application>& LoadedApplication() const { return application_; }
 
+protected:
+    // Sets what FinishedLaunching answers, so that a delegate can be shown to pass it on.
+    void SetLaunchAnswer(bool answer) { launchAnswer_ = answer; }
+
 private:
     std::shared_ptr<Kit::Application> application_;
+    bool launchAnswer_ = true;
 };
 
 }  // namespace Ios

@@ -46,14 +46,13 @@ BindingExpression::BindingExpression(BindableObject& target, const BindablePrope
                         "binding that writes it.",
                         property_.PropertyName()));
     }
-    const Runtime::Object& source = binding_->Source();
+    const Runtime::Object source = binding_->Source();
     if (source.Is<RelativeSource>()) {
-        source_ = &target_;
+        sourceIsTarget_ = true;
+    } else if (source.Is<BindableObject>()) {
+        source_ = source.As<BindableObject>();
     } else if (!source.IsNull()) {
         sourceValue_ = source;
-        if (source.Is<BindableObject>()) {
-            source_ = source.As<BindableObject>().get();
-        }
     } else {
         return;
     }
@@ -61,26 +60,58 @@ BindingExpression::BindingExpression(BindableObject& target, const BindablePrope
     if (IsSelfPath(binding_->Path())) {
         return;
     }
-    const Runtime::Type& sourceType = source_ != nullptr ? source_->GetType() : source.GetType();
-    sourceProperty_ =
-        source_ != nullptr ? BindableProperty::Find(sourceType, binding_->Path()) : nullptr;
+    const auto bindable = BindableSource();
+    const Runtime::Type& sourceType = bindable ? bindable->GetType() : source.GetType();
+    sourceProperty_ = bindable ? BindableProperty::Find(sourceType, binding_->Path()) : nullptr;
     if (sourceProperty_ == nullptr) {
         throw Runtime::ArgumentException(fmt::format("No bindable property \"{}\" on type {}.",
                                                      binding_->Path(), sourceType.Name()));
     }
     if (Watches()) {
-        source_->PropertyChanged.Add(
+        bindable->PropertyChanged.Add(
             Runtime::Delegate<BindableObject&, const BindableProperty&>::Bind<
                 &BindingExpression::OnSourceChanged>(this));
     }
 }
 
 BindingExpression::~BindingExpression() {
-    if (sourceProperty_ != nullptr && Watches()) {
-        source_->PropertyChanged.Remove(
+    if (sourceProperty_ == nullptr || !Watches()) {
+        return;
+    }
+    // A source that has gone, or is going, takes its event and this subscription with it.
+    if (const auto source = BindableSource()) {
+        source->PropertyChanged.Remove(
             Runtime::Delegate<BindableObject&, const BindableProperty&>::Bind<
                 &BindingExpression::OnSourceChanged>(this));
     }
+}
+
+std::shared_ptr<BindableObject> BindingExpression::BindableSource() const {
+    if (sourceIsTarget_) {
+        // Not owned: the target outlives its own bindings.
+        return {std::shared_ptr<BindableObject>(), &target_};
+    }
+    return source_.lock();
+}
+
+std::optional<Runtime::Object> BindingExpression::ReadSource() const {
+    if (sourceProperty_ != nullptr) {
+        const auto source = BindableSource();
+        if (!source) {
+            return std::nullopt;
+        }
+        return source->GetValue(*sourceProperty_);
+    }
+    if (sourceIsTarget_) {
+        return target_.AsObject();
+    }
+    if (!sourceValue_.IsNull()) {
+        return sourceValue_;
+    }
+    if (auto source = source_.lock()) {
+        return Runtime::Object(std::move(source));
+    }
+    return std::nullopt;
 }
 
 bool BindingExpression::Watches() const {
@@ -114,13 +145,12 @@ void BindingExpression::UpdateTarget() {
     if (updating_) {
         return;
     }
-    UpdatingScope scope(updating_);
-    Runtime::Object value;
-    if (sourceProperty_ != nullptr) {
-        value = source_->GetValue(*sourceProperty_);
-    } else {
-        value = source_ == &target_ ? target_.AsObject() : sourceValue_;
+    std::optional<Runtime::Object> read = ReadSource();
+    if (!read) {
+        return;
     }
+    UpdatingScope scope(updating_);
+    Runtime::Object value = *std::move(read);
     if (const auto& converter = binding_->Converter()) {
         value = converter->Convert(value, property_.ReturnType(), binding_->ConverterParameter(),
                                    Runtime::CultureInfo::CurrentCulture());
@@ -129,7 +159,8 @@ void BindingExpression::UpdateTarget() {
 }
 
 void BindingExpression::UpdateSource() {
-    if (updating_ || sourceProperty_ == nullptr) {
+    const auto source = sourceProperty_ != nullptr ? BindableSource() : nullptr;
+    if (updating_ || !source) {
         return;
     }
     UpdatingScope scope(updating_);
@@ -139,7 +170,7 @@ void BindingExpression::UpdateSource() {
                                        binding_->ConverterParameter(),
                                        Runtime::CultureInfo::CurrentCulture());
     }
-    source_->SetValue(*sourceProperty_, ToType(std::move(value), sourceProperty_->ReturnType()));
+    source->SetValue(*sourceProperty_, ToType(std::move(value), sourceProperty_->ReturnType()));
 }
 
 }  // namespace Kit

@@ -1,8 +1,10 @@
 #pragma once
 // The live link that a Binding makes between one target property and its source: it carries
-// values in the binding's direction and watches whichever side it must follow.
+// values in the binding's direction and watches whichever side it must follow. Like the binding,
+// it does not keep a bindable source alive; once that source has gone it carries nothing.
 
 #include <memory>
+#include <optional>
 
 #include "platform/kit/BindableProperty.h"
 #include "platform/kit/Binding.h"
@@ -33,13 +35,19 @@ private:
     void UpdateTarget();
     void UpdateSource();
     bool Watches() const;
+    // The bindable source, kept alive by the result; null when there is none or it has gone.
+    std::shared_ptr<BindableObject> BindableSource() const;
+    // The value the source offers the target; nothing once a bindable source has gone.
+    std::optional<Runtime::Object> ReadSource() const;
 
     BindableObject& target_;
     const BindableProperty& property_;
     std::shared_ptr<Binding> binding_;
     BindingMode mode_;
-    Runtime::Object sourceValue_;  // the source object; null when the source is the target
-    BindableObject* source_ = nullptr;
+    // The source: the target itself, a bindable object, or any other value.
+    bool sourceIsTarget_ = false;
+    std::weak_ptr<BindableObject> source_;
+    Runtime::Object sourceValue_;
     const BindableProperty* sourceProperty_ = nullptr;
     bool active_ = false;
     // Set while a transfer runs, so that the change it causes does not travel back.

@@ -99,14 +99,20 @@ TEST_F(LaunchTest, PlatformServiceIsTheIosOneAndAnswersTheProcessorCount) {
     EXPECT_EQ(service->PerformPlatformAction(), Ios::ProcessInfo::Current().ProcessorCount());
 }
 
+// The app's delegate over a kit delegate that answers as the test chooses.
+class DelegateOverAnswer : public AppDelegate {
+public:
+    explicit DelegateOverAnswer(bool answer) { SetLaunchAnswer(answer); }
+};
+
 TEST_F(LaunchTest, LaunchAnswersWhatTheKitDelegateAnswers) {
-    auto appDelegate = std::make_shared<AppDelegate>();
-    Ios::UIApplication application(appDelegate);
-    const Ios::LaunchOptions options;
-    Ios::FormsApplicationDelegate base;
-    EXPECT_EQ(appDelegate->FinishedLaunching(application, options),
-              base.FinishedLaunching(application, options));
-    EXPECT_NE(appDelegate->LoadedApplication(), nullptr);
+    for (const bool answer : {true, false}) {
+        SCOPED_TRACE(answer);
+        auto appDelegate = std::make_shared<DelegateOverAnswer>(answer);
+        Ios::UIApplication application(appDelegate);
+        EXPECT_EQ(appDelegate->FinishedLaunching(application, Ios::LaunchOptions()), answer);
+        EXPECT_NE(appDelegate->LoadedApplication(), nullptr);
+    }
 }
 
 }  // namespace

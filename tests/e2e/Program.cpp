@@ -52,9 +52,10 @@ void RunChild(const std::vector<std::string>& args, const std::string& in, const
 
 // The child's environment is set here, before fork: a stable culture and time zone. An empty
 // lang is the invariant culture.
-ProgramRun Run(const std::vector<std::string>& args, const std::string& input,
-               const std::string& lang) {
-    std::vector<std::string> command{TB_BINARY};
+ProgramRun Run(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
+               const std::string& input, const std::string& lang) {
+    std::vector<std::string> command = launcher;
+    command.emplace_back(TB_BINARY);
     command.insert(command.end(), args.begin(), args.end());
     const std::string in = TempFile("stdin", input);
     const std::string out = TempFile("stdout", "");
@@ -87,7 +88,12 @@ ProgramRun Run(const std::vector<std::string>& args, const std::string& input,
 }  // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input) {
-    return Run(args, input, "");
+    return Run({}, args, input, "");
+}
+
+ProgramRun RunProgramUnder(const std::vector<std::string>& launcher,
+                           const std::vector<std::string>& args, const std::string& input) {
+    return Run(launcher, args, input, "");
 }
 
 ProgramRun RunScript(const std::string& script, const std::vector<std::string>& args) {
@@ -99,7 +105,7 @@ ProgramRun RunScript(const std::string& script, const std::vector<std::string>& 
 
 ProgramRun RunScriptWithLang(const std::string& lang, const std::string& script) {
     scriptPath = TempFile("script.tb", script);
-    return Run({"--script", scriptPath, "--clock", "virtual"}, "", lang);
+    return Run({}, {"--script", scriptPath, "--clock", "virtual"}, "", lang);
 }
 
 const std::string& LastScriptPath() {

@@ -14,6 +14,10 @@ struct ProgramRun {
 
 // Runs the binary with args, standard input read from input, in the invariant culture and UTC.
 ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input = "");
+// As RunProgram, with the binary started by launcher (a program and its arguments, such as
+// /usr/bin/taskset -c 0) rather than directly.
+ProgramRun RunProgramUnder(const std::vector<std::string>& launcher,
+                           const std::vector<std::string>& args, const std::string& input = "");
 
 // Writes script to a file of its own and runs it with --script and then args.
 ProgramRun RunScript(const std::string& script,

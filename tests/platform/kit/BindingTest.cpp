@@ -262,4 +262,28 @@ TEST_F(BindingTest, TargetThatDiesFirstLeavesTheSourceClean) {
     EXPECT_EQ(source->PropertyChanged.Count(), 0u);
 }
 
+TEST_F(BindingTest, SourceThatGoesLeavesTheBindingIdle) {
+    target->SetBinding(Node::TwoWayNumberProperty, BindingTo(source, "TwoWayNumber"));
+    const std::weak_ptr<Node> gone = source;
+    source.reset();
+    EXPECT_TRUE(gone.expired());
+    target->SetValue(Node::TwoWayNumberProperty, 4);
+    EXPECT_EQ(target->GetValue(Node::TwoWayNumberProperty).Unbox<int>(), 4);
+    target.reset();
+}
+
+TEST_F(BindingTest, BindingWhoseSourceHasGoneDoesNothing) {
+    auto binding = BindingTo(source, "Number");
+    source.reset();
+    EXPECT_TRUE(binding->Source().IsNull());
+    target->SetBinding(Node::NumberProperty, binding);
+    EXPECT_EQ(target->Number(), 9);
+}
+
+TEST_F(BindingTest, SourceThatIsAValueIsKept) {
+    target->SetBinding(Node::TextProperty, std::make_shared<Binding>(".", BindingMode::OneWay,
+                                                                     nullptr, Object(), "kept"));
+    EXPECT_EQ(target->GetValue(Node::TextProperty).AsText(), "kept");
+}
+
 }  // namespace
