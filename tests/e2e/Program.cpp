@@ -50,16 +50,14 @@ void RunChild(const std::vector<std::string>& args, const std::string& in, const
     _exit(127);
 }
 
-}  // namespace
-
-ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input) {
+ProgramRun Run(const std::vector<std::string>& args, const std::string& input, const char* locale) {
     std::vector<std::string> command{TB_BINARY};
     command.insert(command.end(), args.begin(), args.end());
     const std::string in = TempFile("stdin", input);
     const std::string out = TempFile("stdout", "");
     const std::string err = TempFile("stderr", "");
     // The child's environment is set here, before fork: a stable culture and time zone.
-    setenv("LC_ALL", "C", 1);
+    setenv("LC_ALL", locale, 1);
     setenv("TZ", "UTC", 1);
     const pid_t child = fork();
     if (child == 0) {
@@ -77,11 +75,27 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& i
     return run;
 }
 
-ProgramRun RunScript(const std::string& script, const std::vector<std::string>& args) {
+std::vector<std::string> ScriptArgs(const std::string& script,
+                                    const std::vector<std::string>& args) {
     scriptPath = TempFile("script.tb", script);
     std::vector<std::string> all{"--script", scriptPath};
     all.insert(all.end(), args.begin(), args.end());
-    return RunProgram(all);
+    return all;
+}
+
+}  // namespace
+
+ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input) {
+    return Run(args, input, "C");
+}
+
+ProgramRun RunScript(const std::string& script, const std::vector<std::string>& args) {
+    return RunProgram(ScriptArgs(script, args));
+}
+
+ProgramRun RunScriptIn(const std::string& locale, const std::string& script,
+                       const std::vector<std::string>& args) {
+    return Run(ScriptArgs(script, args), "", locale.c_str());
 }
 
 const std::string& LastScriptPath() {

@@ -19,6 +19,10 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& i
 ProgramRun RunScript(const std::string& script,
                      const std::vector<std::string>& args = {"--clock", "virtual"});
 
+// RunScript in the culture of a locale such as "tr_TR.UTF-8", which LC_ALL names.
+ProgramRun RunScriptIn(const std::string& locale, const std::string& script,
+                       const std::vector<std::string>& args = {"--clock", "virtual"});
+
 // The path of the last script that RunScript wrote.
 const std::string& LastScriptPath();
 
