@@ -177,7 +177,10 @@ private:
 
     // Reads the escape after a backslash.
     Escaped ReadEscape(bool inClass) {
-        const char c = At(pos_);
+        if (pos_ >= p_.size()) {
+            return NotLiteral;
+        }
+        const char c = p_[pos_];
         if (c == 'x') {
             ++pos_;
             return {true, At(pos_) == '{' ? ReadBraced(16) : ReadNumber(16, 2)};
@@ -318,8 +321,6 @@ private:
             pos_ += 1;
             captures_ += (options_ & NoAutoCapture) == 0 ? 1 : 0;
             Open();
-        } else if (third == '#') {
-            SkipThrough(')');
         } else if (third == ':' || third == '|' || third == '>' || third == '=' || third == '!' ||
                    third == '*' ||
                    (third == '<' &&
@@ -341,7 +342,7 @@ private:
                 SkipThrough(')');
             }
         } else if (!OptionSetting()) {
-            SkipThrough(')');  // a recursion or a call by name
+            SkipThrough(')');  // a comment, a recursion or a call by name
         }
         out_.append(p_.substr(start, pos_ - start));
     }
