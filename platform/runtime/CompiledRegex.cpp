@@ -9,7 +9,9 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/runtime/CultureInfo.h"
 #include "platform/runtime/Exceptions.h"
+#include "platform/runtime/TurkicCasePattern.h"
 
 namespace Runtime {
 namespace {
@@ -17,10 +19,11 @@ namespace {
 constexpr std::size_t MaxCachedPatterns = 64;
 constexpr std::size_t RecentPerThread = 4;
 
-std::string CacheKey(std::string_view pattern, RegexOptions options) {
+std::string CacheKey(std::string_view pattern, RegexOptions options, bool turkicCasing) {
     std::string key(pattern);
     key += '\0';
     key += std::to_string(static_cast<int>(options));
+    key += turkicCasing ? "t" : "";
     return key;
 }
 
@@ -38,6 +41,22 @@ pcre2_code* Compile(const std::string& pattern, unsigned int flags) {
     // Without JIT support the interpreter runs the same pattern, only slower.
     pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
     return code;
+}
+
+// The pattern compiled as written, so that an invalid one is reported as written; under Turkic
+// casing then recompiled with its case rewritten, when that changes it.
+pcre2_code* CompileCased(std::string& pattern, unsigned int flags, bool turkicCasing) {
+    pcre2_code* code = Compile(pattern, flags);
+    if (!turkicCasing) {
+        return code;
+    }
+    std::string cased = TurkicCasePattern::Rewrite(pattern, (flags & PCRE2_CASELESS) != 0);
+    if (cased == pattern) {
+        return code;
+    }
+    pcre2_code_free(code);
+    pattern = std::move(cased);
+    return Compile(pattern, flags);
 }
 
 class Cache {
@@ -71,6 +90,7 @@ Cache& SharedCache() {
 struct RecentEntry {
     std::string pattern;
     RegexOptions options = RegexOptions::None;
+    bool turkicCasing = false;
     std::shared_ptr<const CompiledRegex> compiled;
 };
 thread_local std::array<RecentEntry, RecentPerThread> recent;
@@ -84,20 +104,23 @@ const CompiledRegex& CompiledRegex::Get(std::string_view pattern, RegexOptions o
                         "'options')\nActual value was {}.",
                         static_cast<int>(options)));
     }
+    const bool turkicCasing = CultureInfo::CurrentCulture().TextInfo().HasTurkicCasing();
     std::size_t slot = 0;
     while (slot < RecentPerThread && recent[slot].compiled &&
-           !(recent[slot].options == options && recent[slot].pattern == pattern)) {
+           !(recent[slot].options == options && recent[slot].turkicCasing == turkicCasing &&
+             recent[slot].pattern == pattern)) {
         ++slot;
     }
     if (slot == RecentPerThread || !recent[slot].compiled) {
-        const std::string key = CacheKey(pattern, options);
+        const std::string key = CacheKey(pattern, options, turkicCasing);
         std::shared_ptr<const CompiledRegex> compiled = SharedCache().Find(key);
         if (!compiled) {
-            compiled.reset(new CompiledRegex(pattern, options));
+            compiled.reset(new CompiledRegex(pattern, options, turkicCasing));
             SharedCache().Add(key, compiled);
         }
         slot = RecentPerThread - 1;
-        recent[slot] = RecentEntry{std::string(pattern), options, std::move(compiled)};
+        recent[slot] =
+            RecentEntry{std::string(pattern), options, turkicCasing, std::move(compiled)};
     }
     for (; slot > 0; --slot) {
         std::swap(recent[slot], recent[slot - 1]);
@@ -105,11 +128,11 @@ const CompiledRegex& CompiledRegex::Get(std::string_view pattern, RegexOptions o
     return *recent[0].compiled;
 }
 
-CompiledRegex::CompiledRegex(std::string_view pattern, RegexOptions options)
+CompiledRegex::CompiledRegex(std::string_view pattern, RegexOptions options, bool turkicCasing)
     : pattern_(pattern),
       flags_(PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_UCP |
              (options == RegexOptions::IgnoreCase ? PCRE2_CASELESS : 0U)),
-      plain_(Compile(pattern_, flags_)) {}
+      plain_(CompileCased(pattern_, flags_, turkicCasing)) {}
 
 CompiledRegex::~CompiledRegex() {
     pcre2_code_free(plain_);

@@ -1,6 +1,6 @@
 #pragma once
 // A pattern compiled once for PCRE2 (UTF, Unicode properties, JIT) and shared by every match of
-// it, from a process-wide cache keyed by pattern and options.
+// it, from a process-wide cache keyed by pattern, options and the letter casing of the culture.
 
 #include <mutex>
 #include <string>
@@ -16,7 +16,8 @@ class CompiledRegex {
 public:
     using Code = pcre2_real_code_8;
 
-    // The compiled form of the pattern, from the cache or compiled now; it stays valid until the
+    // The compiled form of the pattern, from the cache or compiled now, its ignored case following
+    // the current culture's letter casing (see TurkicCasePattern); it stays valid until the
     // calling thread's next call. Throws ArgumentException with PCRE2's message and the offset
     // for an invalid pattern, ArgumentOutOfRangeException for options other than None and
     // IgnoreCase. Thread-safe; cheapest when a thread repeats a pattern it used recently.
@@ -32,8 +33,9 @@ public:
     const Code* WithCallouts() const;
 
 private:
-    CompiledRegex(std::string_view pattern, RegexOptions options);
+    CompiledRegex(std::string_view pattern, RegexOptions options, bool turkicCasing);
 
+    // The pattern as compiled, after any rewrite for the culture's casing.
     std::string pattern_;
     unsigned int flags_;
     Code* plain_;

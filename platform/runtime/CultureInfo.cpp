@@ -94,7 +94,8 @@ CultureInfo::CultureInfo(std::string name, std::string localeId, NumberFormatInf
       localeId_(std::move(localeId)),
       numberFormat_(std::move(numberFormat)),
       dateTimeFormat_(std::move(dateTimeFormat)),
-      compareInfo_(localeId_) {}
+      compareInfo_(localeId_),
+      textInfo_(localeId_) {}
 
 const CultureInfo& CultureInfo::InvariantCulture() {
     static const CultureInfo& invariant = GetCultureInfo("");

@@ -1,7 +1,7 @@
 #pragma once
-// A culture: its name and how it writes numbers and dates and compares text, with ICU as the
-// source of the data. Cultures are built once per name, kept for the life of the process and
-// handed out by reference, so holding one costs nothing.
+// A culture: its name and how it writes numbers and dates, compares text and cases letters, with
+// ICU as the source of the data. Cultures are built once per name, kept for the life of the process
+// and handed out by reference, so holding one costs nothing.
 
 #include <functional>
 #include <string>
@@ -10,6 +10,7 @@
 #include "platform/runtime/CompareInfo.h"
 #include "platform/runtime/DateTimeFormatInfo.h"
 #include "platform/runtime/NumberFormatInfo.h"
+#include "platform/runtime/TextInfo.h"
 
 namespace Runtime {
 
@@ -42,6 +43,7 @@ public:
     const NumberFormatInfo& NumberFormat() const { return numberFormat_; }
     const DateTimeFormatInfo& DateTimeFormat() const { return dateTimeFormat_; }
     const Runtime::CompareInfo& CompareInfo() const { return compareInfo_; }
+    const Runtime::TextInfo& TextInfo() const { return textInfo_; }
 
     // Makes a culture current for the life of the scope and restores the previous one after.
     class Scope {
@@ -67,6 +69,7 @@ private:
     NumberFormatInfo numberFormat_;
     DateTimeFormatInfo dateTimeFormat_;
     Runtime::CompareInfo compareInfo_;
+    Runtime::TextInfo textInfo_;
 };
 
 }  // namespace Runtime

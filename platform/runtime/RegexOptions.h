@@ -5,7 +5,8 @@ namespace Runtime {
 
 enum class RegexOptions : int {
     None = 0,
-    // Letters match in either case, by Unicode case folding.
+    // Letters match in either case, by Unicode case folding and, in Turkish and Azerbaijani
+    // cultures, their pairing of dotted and dotless i.
     IgnoreCase = 1,
 };
 

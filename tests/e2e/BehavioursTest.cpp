@@ -188,4 +188,27 @@ TEST(BehavioursTest, EnglishGroupSeparatorStandsOnlyBetweenDigits) {
                                 });
 }
 
+TEST(BehavioursTest, NameCheckIgnoresCaseByTheCulturesDottedAndDotlessI) {
+    const std::string script = std::string(ToSummary) +
+                               "set sessionText1Entry Ian\n"
+                               "show\n"
+                               "set sessionText1Entry \u0130an\n"
+                               "show\n";
+    // Turkish and Azerbaijani lower-case I to dotless ı, and İ to i.
+    for (const char* locale : {"tr_TR.UTF-8", "az_AZ.UTF-8"}) {
+        const auto run = EndToEnd::RunScriptWithLang(locale, script);
+        ASSERT_EQ(run.Status, 0) << locale << run.Err;
+        ExpectLinesInOrder(
+            run.Out,
+            {"Entry sessionText1Entry: Ian (colour: Crimson)", "Label nameValid: invalid",
+             "Entry sessionText1Entry: \u0130an (colour: default)", "Label nameValid: valid"});
+    }
+    for (const char* locale : {"en_US.UTF-8", "C"}) {
+        const auto run = EndToEnd::RunScriptWithLang(locale, script);
+        ASSERT_EQ(run.Status, 0) << locale << run.Err;
+        ExpectLinesInOrder(
+            run.Out, {"Entry sessionText1Entry: Ian (colour: default)", "Label nameValid: valid"});
+    }
+}
+
 }  // namespace
