@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <pty.h>
 #include <unistd.h>
 
@@ -204,8 +205,16 @@ TEST(DriverTest, InteractiveShowsTheScreenAfterEachCommandAndKeepsGoingAfterAnEr
         status = driver.Run();
     }
     std::fclose(terminalOut);
-    char drawn[4096];
-    const ssize_t count = read(keyboard, drawn, sizeof drawn);
+    // Everything is drawn by now; it may take several reads to come out.
+    std::string drawn;
+    for (pollfd ready{keyboard, POLLIN, 0}; poll(&ready, 1, 0) == 1 && ready.revents == POLLIN;) {
+        char bytes[4096];
+        const ssize_t count = read(keyboard, bytes, sizeof bytes);
+        if (count <= 0) {
+            break;
+        }
+        drawn.append(bytes, static_cast<std::size_t>(count));
+    }
     close(terminal);
     close(keyboard);
     EXPECT_EQ(status, 0);
@@ -214,8 +223,7 @@ TEST(DriverTest, InteractiveShowsTheScreenAfterEachCommandAndKeepsGoingAfterAnEr
     const std::string text = out.str();
     EXPECT_EQ(text.rfind("\n== FormPage ==\n", 0), 0u) << text;
     EXPECT_NE(text.find("\n== FormPage ==\n", 1), std::string::npos) << text;
-    ASSERT_GT(count, 0);
-    EXPECT_NE(std::string(drawn, static_cast<std::size_t>(count)).find("> "), std::string::npos);
+    EXPECT_NE(drawn.find("> "), std::string::npos) << drawn;
 }
 
 }  // namespace
