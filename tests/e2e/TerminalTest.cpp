@@ -132,9 +132,8 @@ public:
             if (count < 0) {
                 return false;
             }
-            const std::string chunk(bytes, static_cast<std::size_t>(count));
-            drawn_ += chunk;
-            screen_.Feed(chunk);
+            drawn_.append(bytes, static_cast<std::size_t>(count));
+            screen_.Feed(std::string(bytes, static_cast<std::size_t>(count)));
         }
         searchFrom_ = drawn_.find(text, searchFrom_) + text.size();
         return true;
@@ -171,22 +170,23 @@ TEST(TerminalTest, TypedTextStaysOnThePromptAcrossRedrawsAndBelowTheDiagnosticLi
     ASSERT_TRUE(terminal.ReadUntil("[----------] 0.0\r\n")) << terminal.Drawn();
     terminal.Type("sta");
     ASSERT_TRUE(terminal.ReadUntil("sta"));
-    ASSERT_TRUE(terminal.ReadUntil("[#---------] 0.1"));
-    ASSERT_TRUE(terminal.ReadUntil("> "));
-    ASSERT_TRUE(terminal.ReadUntil("sta"));
+    // The next redraw, whichever step of the bar it shows.
+    ASSERT_TRUE(terminal.ReadUntil("ProgressBar progressBar: ["));
+    ASSERT_TRUE(terminal.ReadUntil("> sta"));
     EXPECT_EQ(terminal.Shown().LastLine(), "> sta");
     EXPECT_EQ(terminal.Shown().Column(), 5u);
 
     // Left twice and an insert: the cursor stays where it was across the next redraw.
     terminal.Type("\x1b[D\x1b[DX");
-    ASSERT_TRUE(terminal.ReadUntil("] 0.2"));
-    ASSERT_TRUE(terminal.ReadUntil("ta"));
+    ASSERT_TRUE(terminal.ReadUntil("X"));
+    ASSERT_TRUE(terminal.ReadUntil("ProgressBar progressBar: ["));
+    ASSERT_TRUE(terminal.ReadUntil("> sXta"));
     EXPECT_EQ(terminal.Shown().LastLine(), "> sXta");
     EXPECT_EQ(terminal.Shown().Column(), 4u);
 
     // The run's diagnostic line stands alone above the outcome page and the prompt.
     ASSERT_TRUE(terminal.ReadUntil("== ProgressOutcomePage"));
-    ASSERT_TRUE(terminal.ReadUntil("ta"));
+    ASSERT_TRUE(terminal.ReadUntil("> sXta"));
     const std::vector<std::string>& lines = terminal.Shown().Lines();
     EXPECT_NE(std::find(lines.begin(), lines.end(), "System.Int32"), lines.end());
     EXPECT_EQ(terminal.Shown().LastLine(), "> sXta");
