@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/TerminalText.h"
 #include "platform/runtime/DateTime.h"
 
 namespace Frontend {
@@ -22,10 +23,11 @@ struct Command {
 };
 
 // A command that cannot run: malformed, unknown, or aimed at the wrong control. The message is
-// one line meant for the person at the terminal.
+// one line meant for the person at the terminal, its controls escaped: a quoted command that
+// holds a NUL is quoted whole, since what() ends at the first NUL.
 class CommandError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CommandError(std::string_view message) : std::runtime_error(EscapeControls(message)) {}
 };
 
 // How long waitfor waits when the line names no time.

@@ -1,6 +1,10 @@
 #include "frontend/Driver.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
 
 #include "frontend/AppScreen.h"
 #include "frontend/Renderer.h"
@@ -27,14 +31,20 @@ bool LetsTimePass(CommandKind kind) {
 Driver::Driver(std::istream& script, std::string scriptName, std::ostream& out, std::ostream& err)
     : script_(&script), scriptName_(std::move(scriptName)), out_(out), err_(err), session_(out) {}
 
-Driver::Driver(int terminalFd, std::ostream& out, std::ostream& err)
-    : terminalFd_(terminalFd), out_(out), err_(err), session_(out) {}
+Driver::Driver(int terminalFd, std::FILE* terminalOut, std::ostream& out, std::ostream& err)
+    : terminalFd_(terminalFd), out_(out), err_(err), session_(out), terminalOut_(terminalOut) {}
 
-Driver::~Driver() = default;
+Driver::~Driver() {
+    StopWatching();
+}
 
 int Driver::Run() {
+    if (script_ == nullptr) {
+        return RunInteractive();
+    }
+    Ios::ApplicationHost::DidShowMainPage();
     Runtime::RunLoop::Main().RunUntilIdle();
-    return script_ != nullptr ? RunScript() : RunInteractive();
+    return RunScript();
 }
 
 int Driver::RunScript() {
@@ -55,13 +65,16 @@ int Driver::RunScript() {
 
 int Driver::RunInteractive() {
     StartWatching();
-    // The reader's thread hands each line to the main loop, which keeps running meanwhile.
-    reader_ =
-        std::make_unique<TerminalReader>(terminalFd_, [this](std::optional<std::string> line) {
-            Runtime::RunLoop::Main().Post([this, line = std::move(line)] { OnTypedLine(line); });
-        });
+    Runtime::RunLoop& loop = Runtime::RunLoop::Main();
+    loop.RunUntilIdle();
     DrawScreen();
-    Prompt();
+    out_.flush();
+    Ios::ApplicationHost::DidShowMainPage();
+    editor_ = std::make_unique<LineEditor>(
+        terminal_, terminalOut_, "> ",
+        [this](std::optional<std::string> line) { OnTypedLine(std::move(line)); });
+    suspension_ = std::make_unique<Ios::TerminalSuspension>([this] { editor_->ReleaseTerminal(); },
+                                                            [this] { editor_->TakeTerminal(); });
     while (const auto line = NextTypedLine()) {
         try {
             if (!RunLine(*line)) {
@@ -70,12 +83,9 @@ int Driver::RunInteractive() {
         } catch (const CommandError& error) {
             Report(error.what());
         }
-        Prompt();
+        editor_->Show();
     }
-    reader_.reset();
     StopWatching();
-    out_ << '\n';
-    out_.flush();
     return 0;
 }
 
@@ -112,9 +122,32 @@ void Driver::StartWatching() {
         navigation_ = &application->Navigation();
         navigation_->ModalStackChanged.Add(StackHandler::Bind<&Driver::OnModalStackChanged>(this));
     }
+    terminal_ = fdopen(dup(terminalFd_), "r");
+    if (terminal_ == nullptr) {
+        throw std::system_error(errno, std::generic_category(), "fdopen");
+    }
+    diagnostics_ = Runtime::Debug::SetSink([this](std::string_view line) {
+        if (Runtime::RunLoop::IsMainThread()) {
+            ReportDiagnostic(line);
+        } else {
+            Runtime::RunLoop::Main().Post(
+                [this, text = std::string(line)] { ReportDiagnostic(text); });
+        }
+    });
 }
 
+// Safe to call twice: after the loop and again from the destructor.
 void Driver::StopWatching() {
+    if (terminal_ == nullptr) {
+        return;
+    }
+    Runtime::Debug::SetSink(std::move(diagnostics_));
+    // Lines posted from other threads before the sink went back are shown while the prompt lives.
+    Runtime::RunLoop::Main().Pump();
+    suspension_.reset();
+    editor_.reset();
+    std::fclose(terminal_);
+    terminal_ = nullptr;
     if (navigation_ != nullptr) {
         navigation_->ModalStackChanged.Remove(
             StackHandler::Bind<&Driver::OnModalStackChanged>(this));
@@ -146,8 +179,25 @@ void Driver::OnTypedLine(std::optional<std::string> line) {
 }
 
 void Driver::Report(const std::string& message) {
+    AbovePrompt([&] {
+        out_.flush();
+        err_ << "tallowbrook: " << EscapeControls(message) << std::endl;
+    });
+}
+
+void Driver::ReportDiagnostic(std::string_view line) {
+    AbovePrompt([&] { err_ << EscapeControls(line) << std::endl; });
+}
+
+void Driver::AbovePrompt(const std::function<void()>& write) {
+    if (!editor_) {
+        write();
+        return;
+    }
+    editor_->Hide();
+    write();
     out_.flush();
-    err_ << "tallowbrook: " << EscapeControls(message) << std::endl;
+    editor_->Show();
 }
 
 void Driver::DrawScreen() {
@@ -155,19 +205,16 @@ void Driver::DrawScreen() {
     if (watcher_) {
         watcher_->Watch(page);
     }
-    if (!page) {
-        out_ << "(no page is shown)\n";
-        return;
-    }
-    out_ << '\n';
-    for (const std::string& line : RenderPage(*page)) {
-        out_ << line << '\n';
-    }
-}
-
-void Driver::Prompt() {
-    out_ << "> ";
-    out_.flush();
+    AbovePrompt([&] {
+        if (!page) {
+            out_ << "(no page is shown)\n";
+            return;
+        }
+        out_ << '\n';
+        for (const std::string& line : RenderPage(*page)) {
+            out_ << line << '\n';
+        }
+    });
 }
 
 void Driver::ScheduleRedraw() {
@@ -177,14 +224,9 @@ void Driver::ScheduleRedraw() {
     redrawPosted_ = true;
     Runtime::RunLoop::Main().Post([this] {
         redrawPosted_ = false;
-        if (!liveRedraw_) {
-            return;
+        if (liveRedraw_) {
+            DrawScreen();
         }
-        DrawScreen();
-        if (awaitingLine_) {
-            Prompt();
-        }
-        out_.flush();
     });
 }
 

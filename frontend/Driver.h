@@ -2,19 +2,24 @@
 // script, a pipe or the terminal and carries them out on the main loop.
 #pragma once
 
+#include <cstdio>
 #include <deque>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "frontend/Command.h"
+#include "frontend/LineEditor.h"
 #include "frontend/ScreenWatcher.h"
 #include "frontend/Session.h"
-#include "frontend/TerminalReader.h"
 #include "platform/ios/ApplicationHost.h"
+#include "platform/ios/TerminalSuspension.h"
 #include "platform/kit/INavigation.h"
+#include "platform/runtime/Debug.h"
 
 namespace Frontend {
 
@@ -23,11 +28,13 @@ public:
     // Commands from script, named scriptName in error lines. Run() stops at the first command
     // that fails, with status 1.
     Driver(std::istream& script, std::string scriptName, std::ostream& out, std::ostream& err);
-    // Commands typed on the terminal on file descriptor fd, with a prompt, the screen drawn
-    // after each command and again whenever it changes. A failed command is reported and the
-    // next one read.
-    Driver(int terminalFd, std::ostream& out, std::ostream& err);
-    // Stops the terminal reader if Run() ended through an exception.
+    // Commands typed on the terminal on file descriptor fd, edited on a prompt drawn on
+    // terminalOut (the same terminal), with the screen
+    // drawn after each command and again whenever it changes, and diagnostic lines shown on
+    // err above the prompt. A failed command is reported and the next one read. Ctrl-Z sends
+    // the application to the background and stops the program; fg brings both back.
+    Driver(int terminalFd, std::FILE* terminalOut, std::ostream& out, std::ostream& err);
+    // Gives the terminal back if Run() ended through an exception.
     ~Driver() override;
 
     // Returns 0 at the end of input or on quit, 1 when a script command failed.
@@ -36,7 +43,7 @@ public:
 private:
     int RunScript();
     int RunInteractive();
-    // Interactive: runs the loop until a line has come from the reader; nullopt at its end.
+    // Interactive: runs the loop until a line has been typed; nullopt at the end of input.
     std::optional<std::string> NextTypedLine();
     void OnTypedLine(std::optional<std::string> line);
     // Parses and runs one line; false when the line was quit.
@@ -45,8 +52,10 @@ private:
     void StartWatching();
     void StopWatching();
     void Report(const std::string& message);
+    void ReportDiagnostic(std::string_view line);
+    // Interactive: write prints above the prompt, which is drawn again under it.
+    void AbovePrompt(const std::function<void()>& write);
     void DrawScreen();
-    void Prompt();
     void ScheduleRedraw();
     void OnModalStackChanged(Kit::INavigation& navigation);
 
@@ -58,9 +67,13 @@ private:
     Session session_;
     int lineNumber_ = 0;  // of the script
 
-    // Interactive only; all touched on the main thread but for the reader's own thread.
+    // Interactive only; all touched on the main thread.
     std::unique_ptr<ScreenWatcher> watcher_;
-    std::unique_ptr<TerminalReader> reader_;
+    std::FILE* terminalOut_ = nullptr;
+    std::FILE* terminal_ = nullptr;
+    std::unique_ptr<LineEditor> editor_;
+    std::unique_ptr<Ios::TerminalSuspension> suspension_;
+    Runtime::Debug::Sink diagnostics_;
     Kit::INavigation* navigation_ = nullptr;
     std::deque<std::optional<std::string>> typed_;
     bool awaitingLine_ = false;

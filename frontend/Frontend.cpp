@@ -50,7 +50,7 @@ int Main(int argc, char** argv, std::function<int(std::vector<std::string>)> ent
         }
         driver = std::make_unique<Driver>(scriptFile, *options.Script, std::cout, std::cerr);
     } else if (!options.Script && isatty(STDIN_FILENO) != 0) {
-        driver = std::make_unique<Driver>(STDIN_FILENO, std::cout, std::cerr);
+        driver = std::make_unique<Driver>(STDIN_FILENO, stdout, std::cout, std::cerr);
     } else {
         driver = std::make_unique<Driver>(std::cin, StandardInputName, std::cout, std::cerr);
     }

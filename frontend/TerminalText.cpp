@@ -32,8 +32,12 @@ void AppendEscape(std::string& out, char32_t codePoint) {
     }
 }
 
+// C0, DEL and C1 controls, and the bidirectional embeddings, overrides and isolates, which would
+// let shown text reorder what follows it on the screen.
 bool IsControl(char32_t codePoint) {
-    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F);
+    return codePoint < 0x20 || (codePoint >= 0x7F && codePoint <= 0x9F) ||
+           (codePoint >= 0x202A && codePoint <= 0x202E) ||
+           (codePoint >= 0x2066 && codePoint <= 0x2069);
 }
 
 }  // namespace

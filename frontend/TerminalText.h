@@ -7,8 +7,9 @@
 
 namespace Frontend {
 
-// Returns text with every C0 control, DEL and C1 control written visibly ("\n", "\t", "\r",
-// "\x1B", "\u0085") and every byte that is not part of valid UTF-8 replaced by U+FFFD.
+// Returns text with every C0 control, DEL, C1 control and bidirectional embedding, override or
+// isolate (U+202A to U+202E, U+2066 to U+2069) written visibly ("\n", "\t", "\r", "\x1B",
+// "\u0085", "\u202E") and every byte that is not part of valid UTF-8 replaced by U+FFFD.
 // Never fails.
 std::string EscapeControls(std::string_view text);
 

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "platform/ios/UIApplication.h"
+
 namespace Ios {
 
 namespace {
@@ -10,6 +12,12 @@ std::atomic<ApplicationHost*> installed{nullptr};
 
 void ApplicationHost::Install(ApplicationHost* host) {
     installed.store(host);
+}
+
+void ApplicationHost::DidShowMainPage() {
+    if (const auto application = UIApplication::SharedApplication()) {
+        application->BecomeActive();
+    }
 }
 
 ApplicationHost* ApplicationHost::Installed() {

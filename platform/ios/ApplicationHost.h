@@ -15,6 +15,11 @@ public:
     // process exit status.
     virtual int Run() = 0;
 
+    // Called by the host once the application's main page is on screen (or, for a host that
+    // shows nothing, ready for its commands): makes the shared application active, which starts
+    // the hosted kit application the first time.
+    static void DidShowMainPage();
+
     // Makes host the one that UIApplicationMain runs; nullptr removes it. The caller keeps host
     // alive until UIApplicationMain has returned.
     static void Install(ApplicationHost* host);

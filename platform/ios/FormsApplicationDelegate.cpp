@@ -10,6 +10,25 @@ bool FormsApplicationDelegate::FinishedLaunching(UIApplication&, const LaunchOpt
     return launchAnswer_;
 }
 
+void FormsApplicationDelegate::OnActivated(UIApplication&) {
+    if (application_ && !started_) {
+        started_ = true;
+        application_->SendStart();
+    }
+}
+
+void FormsApplicationDelegate::DidEnterBackground(UIApplication&) {
+    if (application_) {
+        application_->SendSleep();
+    }
+}
+
+void FormsApplicationDelegate::WillEnterForeground(UIApplication&) {
+    if (application_) {
+        application_->SendResume();
+    }
+}
+
 void FormsApplicationDelegate::LoadApplication(std::shared_ptr<Kit::Application> application) {
     if (!application) {
         throw Runtime::ArgumentNullException("Value cannot be null. (Parameter 'application')");

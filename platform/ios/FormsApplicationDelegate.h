@@ -22,6 +22,11 @@ public:
     // Answers whether the launch went well: true unless a derived class set another answer. An
     // app's delegate calls it last and returns its answer.
     bool FinishedLaunching(UIApplication& application, const LaunchOptions& launchOptions) override;
+    // The hosted application's lifecycle: it starts on the first activation, sleeps in the
+    // background and resumes when it comes back.
+    void OnActivated(UIApplication& application) override;
+    void DidEnterBackground(UIApplication& application) override;
+    void WillEnterForeground(UIApplication& application) override;
 
     // Makes the kit host application: it is kept for the life of the delegate and the front end
     // shows its main page. Throws ArgumentNullException for nullptr.
@@ -36,6 +41,7 @@ protected:
 private:
     std::shared_ptr<Kit::Application> application_;
     bool launchAnswer_ = true;
+    bool started_ = false;
 };
 
 }  // namespace Ios

@@ -38,6 +38,10 @@ Runtime::Object UIApplication::SharedValueForKey(std::string_view key) {
     return nullptr;
 }
 
+void UIApplication::BecomeActive() {
+    delegate_->OnActivated(*this);
+}
+
 void UIApplication::EnterBackground() {
     delegate_->OnResignActivation(*this);
     delegate_->DidEnterBackground(*this);

@@ -28,7 +28,9 @@ public:
 
     const std::shared_ptr<UIApplicationDelegate>& Delegate() const { return delegate_; }
 
-    // The system's messages when the person leaves the app and comes back to it.
+    // The system's messages when the app is first on screen, when the person leaves it and when
+    // they come back to it.
+    void BecomeActive();
     void EnterBackground();
     void EnterForeground();
     void Terminate();

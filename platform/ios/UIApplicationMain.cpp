@@ -40,6 +40,8 @@ int UIApplicationMain(
     if (ApplicationHost* host = ApplicationHost::Installed()) {
         return host->Run();
     }
+    // With no host nothing is shown: the application is active as soon as its loop runs.
+    application->BecomeActive();
     loop.Run();
     return 0;
 }

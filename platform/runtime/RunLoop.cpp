@@ -145,6 +145,14 @@ void RunLoop::Wake() {
     backend_->Wake();
 }
 
+void RunLoop::Watch(int fd, Action onReadable) {
+    backend_->Watch(fd, [this, onReadable = std::move(onReadable)] { RunAction(onReadable); });
+}
+
+void RunLoop::Unwatch(int fd) {
+    backend_->Unwatch(fd);
+}
+
 bool RunLoop::HasPosted() {
     std::lock_guard lock(mutex_);
     return !posted_.empty();

@@ -55,6 +55,12 @@ public:
     void SetBackend(std::unique_ptr<RunLoopBackend> backend);
     // Any thread: wakes a waiting loop so it looks for work again.
     void Wake();
+    // Main thread: runs onReadable on the main thread, between the loop's turns, whenever fd is
+    // readable (at its end or in error too), until Unwatch(fd). An exception that escapes it goes
+    // to the unhandled-exception handler, as a posted action's does.
+    void Watch(int fd, Action onReadable);
+    // Main thread: stops watching fd.
+    void Unwatch(int fd);
 
 private:
     bool HasPosted();

@@ -96,4 +96,26 @@ INSTANTIATE_TEST_SUITE_P(
                 "waitfor: 1e9 seconds is outside 0 to 86400 (usage: waitfor PAGECLASS [SECONDS])"}),
     [](const auto& testInfo) { return "Line" + std::to_string(testInfo.index); });
 
+// what() ends at the first NUL, so a quoted NUL must already be escaped in the message.
+TEST(ParseCommandTest, ErrorsQuoteTextWithControlsWholeAndEscaped) {
+    const std::string commands =
+        " (commands: show, stack, controls, tap, type, set, pick, date, wait, waitfor, quit)";
+    const struct {
+        std::string Line;
+        std::string Message;
+    } cases[] = {
+        {std::string("sh\0ow", 5), "unknown command 'sh\\x00ow'" + commands},
+        {std::string("show \0x", 7), "show: unexpected argument '\\x00x' (usage: show)"},
+        {"sh\x1B[2J", "unknown command 'sh\\x1B[2J'" + commands},
+    };
+    for (const auto& [line, message] : cases) {
+        try {
+            ParseCommand(line);
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const CommandError& error) {
+            EXPECT_EQ(std::string(error.what()), message);
+        }
+    }
+}
+
 }  // namespace

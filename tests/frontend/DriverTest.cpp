@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <sstream>
 
 #include "TestScreen.h"
@@ -183,31 +186,44 @@ INSTANTIATE_TEST_SUITE_P(
                   "waitfor: NextPage is not on top after 1 s (on top: FormPage)"}),
     [](const auto& testInfo) { return "Line" + std::to_string(testInfo.index); });
 
+// Typed on a pseudo-terminal: the prompt and the editing are drawn on the terminal, the screens
+// go to out and the refusal to err.
 TEST(DriverTest, InteractiveShowsTheScreenAfterEachCommandAndKeepsGoingAfterAnError) {
     TestScreen screen;
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
+    int terminal = -1;
+    int keyboard = -1;
+    ASSERT_EQ(openpty(&keyboard, &terminal, nullptr, nullptr, nullptr), 0);
+    std::FILE* terminalOut = fdopen(dup(terminal), "w");
+    ASSERT_NE(terminalOut, nullptr);
     const std::string typed = "frobnicate\ntap countButton\nquit\n";
-    ASSERT_EQ(write(fds[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+    ASSERT_EQ(write(keyboard, typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
     std::ostringstream out;
     std::ostringstream err;
     int status = -1;
     {
-        Frontend::Driver driver(fds[0], out, err);
+        Frontend::Driver driver(terminal, terminalOut, out, err);
         status = driver.Run();
     }
-    close(fds[0]);
-    close(fds[1]);
+    std::fclose(terminalOut);
+    // Everything is drawn by now; it may take several reads to come out.
+    std::string drawn;
+    for (pollfd ready{keyboard, POLLIN, 0}; poll(&ready, 1, 0) == 1 && ready.revents == POLLIN;) {
+        char bytes[4096];
+        const ssize_t count = read(keyboard, bytes, sizeof bytes);
+        if (count <= 0) {
+            break;
+        }
+        drawn.append(bytes, static_cast<std::size_t>(count));
+    }
+    close(terminal);
+    close(keyboard);
     EXPECT_EQ(status, 0);
     EXPECT_EQ(screen.Clicks, 1);
     EXPECT_EQ(err.str().rfind("tallowbrook: unknown command 'frobnicate'", 0), 0u) << err.str();
     const std::string text = out.str();
     EXPECT_EQ(text.rfind("\n== FormPage ==\n", 0), 0u) << text;
-    std::size_t prompts = 0;
-    for (std::size_t at = text.find("> "); at != std::string::npos; at = text.find("> ", at + 1)) {
-        ++prompts;
-    }
-    EXPECT_EQ(prompts, 3u) << text;
+    EXPECT_NE(text.find("\n== FormPage ==\n", 1), std::string::npos) << text;
+    EXPECT_NE(drawn.find("> "), std::string::npos) << drawn;
 }
 
 }  // namespace

@@ -40,4 +40,30 @@ INSTANTIATE_TEST_SUITE_P(
                                "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"}),
     [](const auto& testInfo) { return std::string(testInfo.param.Name); });
 
+// Text typed into an entry must not be able to reorder what the screen shows after it.
+TEST(EscapeControlsBidiTest, EmbeddingsOverridesAndIsolatesAreShownVisibly) {
+    const struct {
+        const char* Text;
+        const char* Shown;
+    } cases[] = {
+        {"\u202A", "\\u202A"},
+        {"\u202B", "\\u202B"},
+        {"\u202C", "\\u202C"},
+        {"\u202D", "\\u202D"},
+        {"a\u202Eb", "a\\u202Eb"},
+        {"\u2066", "\\u2066"},
+        {"\u2067", "\\u2067"},
+        {"\u2068", "\\u2068"},
+        {"\u2069", "\\u2069"},
+        // Their neighbours are ordinary text.
+        {"\u2029", "\u2029"},
+        {"\u202F", "\u202F"},
+        {"\u2065", "\u2065"},
+        {"\u206A", "\u206A"},
+    };
+    for (const auto& [text, shown] : cases) {
+        EXPECT_EQ(Frontend::EscapeControls(text), shown) << shown;
+    }
+}
+
 }  // namespace

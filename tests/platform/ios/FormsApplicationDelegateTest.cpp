@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/ios/FormsApplicationDelegate.h"
 #include "platform/ios/LaunchOptions.h"
@@ -11,15 +12,15 @@
 namespace Ios {
 namespace {
 
-// An application that counts the lifecycle hooks the platform runs.
+// An application that records the lifecycle hooks the platform runs.
 class CountingApplication : public Kit::Application {
 public:
-    int Hooks = 0;
+    std::string Hooks;
 
 protected:
-    void OnStart() override { ++Hooks; }
-    void OnSleep() override { ++Hooks; }
-    void OnResume() override { ++Hooks; }
+    void OnStart() override { Hooks += "start "; }
+    void OnSleep() override { Hooks += "sleep "; }
+    void OnResume() override { Hooks += "resume "; }
 };
 
 TEST(FormsApplicationDelegateTest, LaunchAnswersTrue) {
@@ -39,15 +40,17 @@ TEST(FormsApplicationDelegateTest, LoadedApplicationIsHostedAndNullIsRefused) {
     EXPECT_EQ(appDelegate.LoadedApplication(), application);
 }
 
-TEST(FormsApplicationDelegateTest, LeavingAndComingBackRunNothingOfTheApplication) {
+TEST(FormsApplicationDelegateTest, TheHostedApplicationStartsOnceSleepsAndResumes) {
     auto appDelegate = std::make_shared<FormsApplicationDelegate>();
     auto hosted = std::make_shared<CountingApplication>();
     appDelegate->LoadApplication(hosted);
     UIApplication application(appDelegate);
+    application.BecomeActive();
+    application.BecomeActive();
     application.EnterBackground();
     application.EnterForeground();
     application.Terminate();
-    EXPECT_EQ(hosted->Hooks, 0);
+    EXPECT_EQ(hosted->Hooks, "start sleep resume ");
 }
 
 TEST(FormsApplicationDelegateTest, AnApplicationNeedsADelegate) {

@@ -1,0 +1,40 @@
+#include "platform/ios/TerminalSuspension.h"
+
+#include <csignal>
+
+#include "platform/ios/UIApplication.h"
+
+namespace Ios {
+
+TerminalSuspension::TerminalSuspension(std::function<void()> beforeStop,
+                                       std::function<void()> afterContinue)
+    : beforeStop_(std::move(beforeStop)),
+      afterContinue_(std::move(afterContinue)),
+      signals_({SIGTSTP, SIGCONT}, [this](int signal) { OnSignal(signal); }) {}
+
+void TerminalSuspension::OnSignal(int signal) {
+    if (signal == SIGTSTP) {
+        Stop();
+    } else {
+        afterContinue_();
+    }
+}
+
+// The process stops inside raise() and goes on from there when continued. Where the system
+// ignores the stop (a process group that no shell controls), the application resumes at once.
+void TerminalSuspension::Stop() {
+    const auto application = UIApplication::SharedApplication();
+    if (application) {
+        application->EnterBackground();
+    }
+    beforeStop_();
+    std::signal(SIGTSTP, SIG_DFL);
+    std::raise(SIGTSTP);
+    signals_.Catch(SIGTSTP);
+    if (application) {
+        application->EnterForeground();
+    }
+    afterContinue_();
+}
+
+}  // namespace Ios
