@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The project's commands. ./build.sh run [ARGS...] builds and starts Tallowbrook;
-# ./build.sh test builds and runs the tests; ./build.sh bench runs the benchmarks.
+# ./build.sh test builds and runs the tests (test-sanitized: under AddressSanitizer and UBSan;
+# test-thread: under ThreadSanitizer); ./build.sh bench runs the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -46,11 +47,15 @@ case "$cmd" in
         install_missing
         build asan-ubsan
         ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan-ubsan ;;
+    test-thread)
+        install_missing
+        build tsan
+        TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --preset tsan ;;
     bench)
         install_missing
         build release >&2
         for b in build/release/bench/bench_*; do "$b" "$@"; done ;;
     *)
-        echo "usage: ./build.sh run [ARGS...] | test | test-sanitized | bench [ARGS...]" >&2
+        echo "usage: ./build.sh run [ARGS...] | test | test-sanitized | test-thread | bench [ARGS...]" >&2
         exit 2 ;;
 esac

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 
 #include "frontend/Actions.h"
 #include "frontend/AppScreen.h"
@@ -13,6 +14,7 @@
 #include "platform/runtime/Clock.h"
 #include "platform/runtime/RunLoop.h"
 #include "platform/runtime/TimerQueue.h"
+#include "platform/runtime/VirtualClock.h"
 
 namespace Frontend {
 namespace {
@@ -28,9 +30,19 @@ std::shared_ptr<Kit::Page> RequireTopPage() {
     return page;
 }
 
-std::chrono::nanoseconds Duration(double seconds) {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+Runtime::Clock::Duration Duration(double seconds) {
+    return std::chrono::duration_cast<Runtime::Clock::Duration>(
         std::chrono::duration<double>(seconds));
+}
+
+// A wait that would carry the virtual clock past the last time it can show is refused whole,
+// before any time passes.
+void RequireRoomOnTheClock(std::string_view command, double seconds) {
+    const auto clock = std::dynamic_pointer_cast<Runtime::VirtualClock>(Runtime::Clock::Current());
+    if (clock && Duration(seconds) > clock->Remaining()) {
+        throw CommandError(fmt::format("{}: {} s would carry the clock past the end of year 9999",
+                                       command, seconds));
+    }
 }
 
 std::string TopClassName() {
@@ -110,6 +122,7 @@ void Session::Act(const Command& command) {
 }
 
 void Session::Wait(double seconds) {
+    RequireRoomOnTheClock("wait", seconds);
     if (Runtime::Clock::Current()->IsVirtual()) {
         Runtime::RunLoop::Main().AdvanceClockBy(Duration(seconds));
     } else {
@@ -118,6 +131,7 @@ void Session::Wait(double seconds) {
 }
 
 void Session::WaitFor(const Command& command) {
+    RequireRoomOnTheClock("waitfor", command.Seconds);
     const auto onTop = [&] { return TopClassName() == command.Target; };
     Runtime::RunLoop::Main().RunUntilIdle();
     if (Runtime::Clock::Current()->IsVirtual()) {
@@ -131,7 +145,7 @@ void Session::WaitFor(const Command& command) {
     }
 }
 
-void Session::RunRealTime(std::chrono::nanoseconds timeout, const std::function<bool()>& done) {
+void Session::RunRealTime(Runtime::Clock::Duration timeout, const std::function<bool()>& done) {
     Runtime::RunLoop& loop = Runtime::RunLoop::Main();
     const auto clock = Runtime::Clock::Current();
     const auto deadline = clock->SteadyNow() + timeout;
@@ -149,12 +163,12 @@ void Session::RunRealTime(std::chrono::nanoseconds timeout, const std::function<
                     loop.Stop();
                 }
             },
-            std::min<std::chrono::nanoseconds>(deadline - now, PollInterval));
+            std::min<Runtime::Clock::Duration>(deadline - now, PollInterval));
         loop.Run();
     }
 }
 
-void Session::RunVirtualTime(std::chrono::nanoseconds timeout, const std::function<bool()>& done) {
+void Session::RunVirtualTime(Runtime::Clock::Duration timeout, const std::function<bool()>& done) {
     Runtime::RunLoop& loop = Runtime::RunLoop::Main();
     const auto clock = Runtime::Clock::Current();
     const auto deadline = clock->SteadyNow() + timeout;

@@ -2,13 +2,13 @@
 // ask for, acts on the page on top, and lets time pass on the current clock.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
 
 #include "frontend/Command.h"
+#include "platform/runtime/Clock.h"
 
 namespace Frontend {
 
@@ -30,9 +30,9 @@ private:
     void Wait(double seconds);
     void WaitFor(const Command& command);
     // Runs the loop on the real clock until done() or until timeout has passed.
-    void RunRealTime(std::chrono::nanoseconds timeout, const std::function<bool()>& done);
+    void RunRealTime(Runtime::Clock::Duration timeout, const std::function<bool()>& done);
     // Moves the virtual clock timer by timer until done() or until timeout has passed.
-    void RunVirtualTime(std::chrono::nanoseconds timeout, const std::function<bool()>& done);
+    void RunVirtualTime(Runtime::Clock::Duration timeout, const std::function<bool()>& done);
 
     std::ostream& out_;
     // Shared with the stop timers, which may fire after a wait has ended in another way.

@@ -3,13 +3,16 @@
 // clock; tests and the driver can install a virtual one whose time moves only when told.
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 namespace Runtime {
 
 class Clock {
 public:
-    using Duration = std::chrono::nanoseconds;
+    // 100-nanosecond ticks, as DateTime counts: a signed 64-bit count of them spans about 29,000
+    // years either side of the epoch, so a clock can run to the end of DateTime's range.
+    using Duration = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
     using SteadyTime = std::chrono::time_point<std::chrono::steady_clock, Duration>;
     using WallTime = std::chrono::time_point<std::chrono::system_clock, Duration>;
 

@@ -16,7 +16,9 @@ public:
     static constexpr std::int64_t TicksPerMinute = 60 * TicksPerSecond;
     static constexpr std::int64_t TicksPerHour = 60 * TicksPerMinute;
     static constexpr std::int64_t TicksPerDay = 24 * TicksPerHour;
-    static constexpr std::int64_t MaxTicks = 3'652'059 * TicksPerDay - 1;  // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks =
+        3'652'059 * TicksPerDay - 1;  // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t UnixEpochTicks = 719'162 * TicksPerDay;  // 1970-01-01 00:00:00
 
     constexpr DateTime() = default;
     // Throws ArgumentOutOfRangeException outside 0..MaxTicks.

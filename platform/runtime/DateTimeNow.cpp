@@ -1,5 +1,6 @@
 // DateTime::Now and UtcNow, read from the process-wide clock so a virtual clock moves them too.
 
+#include <algorithm>
 #include <ctime>
 
 #include "platform/runtime/Clock.h"
@@ -8,17 +9,14 @@
 namespace Runtime {
 namespace {
 
-constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01T00:00:00
-
 std::int64_t UnixTicks(Clock::WallTime time) {
-    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>;
-    return std::chrono::floor<Ticks>(time.time_since_epoch()).count();
+    return time.time_since_epoch().count();
 }
 
 }  // namespace
 
 DateTime DateTime::UtcNow() {
-    return DateTime(kUnixEpochTicks + UnixTicks(Clock::Current()->WallNow()), DateTimeKind::Utc);
+    return DateTime(UnixEpochTicks + UnixTicks(Clock::Current()->WallNow()), DateTimeKind::Utc);
 }
 
 DateTime DateTime::Now() {
@@ -28,7 +26,10 @@ DateTime DateTime::Now() {
     std::tm local{};
     localtime_r(&seconds, &local);
     const std::int64_t offset = static_cast<std::int64_t>(local.tm_gmtoff) * TicksPerSecond;
-    return DateTime(kUnixEpochTicks + unixTicks + offset, DateTimeKind::Local);
+    // Within a day of either end of the range the local time may fall outside it; it is then
+    // shown as that end, as the platform's class library does.
+    return DateTime(std::clamp(UnixEpochTicks + unixTicks + offset, std::int64_t{0}, MaxTicks),
+                    DateTimeKind::Local);
 }
 
 }  // namespace Runtime

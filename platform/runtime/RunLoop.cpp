@@ -119,6 +119,9 @@ void RunLoop::AdvanceClockBy(Clock::Duration duration) {
     if (duration < Clock::Duration::zero()) {
         throw ArgumentOutOfRangeException("A clock cannot move backwards.");
     }
+    if (duration > clock->Remaining()) {
+        throw ArgumentOutOfRangeException("The clock cannot move past the end of year 9999.");
+    }
     const Clock::SteadyTime target = clock->SteadyNow() + duration;
     RunUntilIdle();
     for (auto next = TimerQueue::Instance().NextDue(); next && *next <= target;

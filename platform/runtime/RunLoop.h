@@ -44,7 +44,9 @@ public:
     void RunUntilIdle();
     // Main thread: moves the current VirtualClock forward by duration, stopping at every timer due
     // on the way, in time order, and running until idle after each. Throws
-    // InvalidOperationException when the current clock is not virtual.
+    // InvalidOperationException when the current clock is not virtual, and
+    // ArgumentOutOfRangeException, moving nothing, for a negative duration or one beyond the
+    // clock's Remaining().
     void AdvanceClockBy(Clock::Duration duration);
 
     // Called on the main thread with any exception that escapes a posted action. The default

@@ -3,10 +3,22 @@
 #include "platform/runtime/Exceptions.h"
 
 namespace Runtime {
+namespace {
 
-VirtualClock::VirtualClock() : VirtualClock(std::chrono::system_clock::now()) {}
+[[noreturn]] void ThrowPastLast() {
+    throw ArgumentOutOfRangeException("The clock cannot move past the end of year 9999.");
+}
 
-VirtualClock::VirtualClock(WallTime start) : wall_(start) {}
+}  // namespace
+
+VirtualClock::VirtualClock()
+    : VirtualClock(std::chrono::floor<Duration>(std::chrono::system_clock::now())) {}
+
+VirtualClock::VirtualClock(WallTime start) : wall_(start) {
+    if (start < First || start > Last) {
+        throw ArgumentOutOfRangeException("The clock can start only between the years 1 and 9999.");
+    }
+}
 
 Clock::SteadyTime VirtualClock::SteadyNow() const {
     std::lock_guard lock(mutex_);
@@ -18,21 +30,33 @@ Clock::WallTime VirtualClock::WallNow() const {
     return wall_;
 }
 
+Clock::Duration VirtualClock::Remaining() const {
+    std::lock_guard lock(mutex_);
+    return Last - wall_;
+}
+
 void VirtualClock::Advance(Duration duration) {
     if (duration < Duration::zero()) {
         throw ArgumentOutOfRangeException("A clock cannot move backwards.");
     }
     std::lock_guard lock(mutex_);
+    if (duration > Last - wall_) {
+        ThrowPastLast();
+    }
     steady_ += duration;
     wall_ += duration;
 }
 
 void VirtualClock::AdvanceTo(SteadyTime time) {
     std::lock_guard lock(mutex_);
-    if (time > steady_) {
-        wall_ += time - steady_;
-        steady_ = time;
+    if (time <= steady_) {
+        return;
     }
+    if (time - steady_ > Last - wall_) {
+        ThrowPastLast();
+    }
+    wall_ += time - steady_;
+    steady_ = time;
 }
 
 }  // namespace Runtime

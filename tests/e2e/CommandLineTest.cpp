@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "Program.h"
 
 namespace {
@@ -65,6 +67,32 @@ TEST(CommandLineTest, AnErrorFromThePipeNamesStandardInput) {
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Err,
               "tallowbrook: <stdin>:1: no control 'Nowhere' on StartPage (see 'controls')\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Ninety thousand days carry the clock some 246 years on: far past where a count of nanoseconds
+// since 1970 ends (2262), well within the years the clock holds.
+TEST(CommandLineTest, NinetyThousandDaysOfWaitingKeepTheDateRight) {
+    std::string script = "tap Continue\n";
+    for (int day = 0; day < 90'000; ++day) {
+        script += "wait 86400\n";
+    }
+    script += "tap Show summary\nshow\n";
+    const auto run = RunScript(script);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    const std::string prefix = "Entry sessionTimeEntry: ";
+    const auto at = run.Out.find(prefix);
+    ASSERT_NE(at, std::string::npos) << run.Out;
+    // "Entry sessionTimeEntry: Monday, 25 October 1688 08:23:09 (colour: default)"
+    std::istringstream line(run.Out.substr(at + prefix.size()));
+    std::string weekday, month;
+    int day = 0, year = 0;
+    line >> weekday >> day >> month >> year;
+    EXPECT_GT(year, 2270) << run.Out.substr(at, 80);
+    EXPECT_LT(year, 2400) << run.Out.substr(at, 80);
 }
 
 }  // namespace

@@ -227,3 +227,28 @@ TEST(DriverTest, InteractiveShowsTheScreenAfterEachCommandAndKeepsGoingAfterAnEr
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DriverTest, AWaitPastTheEndOfYear9999IsRefusedAndChangesNothing) {
+    using Runtime::VirtualClock;
+    using namespace std::chrono_literals;
+    TestScreen screen;
+    Runtime::Clock::SetCurrent(std::make_shared<VirtualClock>(VirtualClock::Last - 86401s));
+    const ScriptRun run = RunScript("wait 86400\nwait 2\nstack\n");
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Err,
+              "tallowbrook: test.tb:2: wait: 2 s would carry the clock past the end of "
+              "year 9999\n");
+    EXPECT_EQ(Runtime::Clock::Current()->WallNow(), VirtualClock::Last - 1s);
+
+    const ScriptRun late = RunScript("tap Continue later\nwaitfor NextPage 5\n");
+    EXPECT_EQ(late.Status, 1);
+    EXPECT_NE(late.Err.find("waitfor: 5 s would carry the clock past"), std::string::npos)
+        << late.Err;
+    EXPECT_EQ(Runtime::Clock::Current()->WallNow(), VirtualClock::Last - 1s);
+    EXPECT_EQ(RunScript("wait 1\nstack\n").Out, "FormPage\n");
+    EXPECT_EQ(Runtime::Clock::Current()->WallNow(), VirtualClock::Last);
+}
+
+}  // namespace

@@ -167,3 +167,36 @@ TEST_F(TimedProgressPageTest, ARoutineWithoutAReporterFaults) {
 
 }  // namespace
 }  // namespace Tallowbrook
+
+namespace Tallowbrook {
+namespace {
+
+// A thousand timed pages at once, their routines on the pool and their delays all due together:
+// each runs to its end once, and the runs alternate 1, 2 across them. Built to run clean under
+// the thread sanitizer too.
+TEST_F(TimedProgressPageTest, AThousandPagesAtOnceEachRunToTheirEnd) {
+    constexpr std::size_t Pages = 1000;
+    std::vector<std::shared_ptr<TimedProgressPage>> pages;
+    for (std::size_t i = 0; i < Pages; ++i) {
+        pages.push_back(std::make_shared<TimedProgressPage>());
+        static_cast<void>(App->Navigation().PushModalAsync(pages.back()));
+    }
+    Loop().RunUntilIdle();
+    const std::size_t before = Stack().size();
+    Advance(seconds(10));
+
+    for (const auto& page : pages) {
+        ASSERT_EQ(page->progressBar->Progress(), 1.0);
+    }
+    ASSERT_EQ(Stack().size(), before + Pages);
+    std::size_t odd = 0;
+    for (std::size_t i = before; i < Stack().size(); ++i) {
+        odd += &Stack()[i]->GetType() == &ProgressOutcomePage1::ClassType() ? 1 : 0;
+    }
+    EXPECT_EQ(odd, Pages / 2);
+    EXPECT_EQ(Diagnostics.size(), Pages);
+    EXPECT_EQ(SessionState::ProgressRunCounter, 2);
+}
+
+}  // namespace
+}  // namespace Tallowbrook

@@ -39,7 +39,7 @@ TEST_F(DateTimeNowTest, UtcNowFollowsTheVirtualClockToTheTick) {
     EXPECT_EQ(start, DateTime(2024, 3, 1, 12, 0, 0));
     EXPECT_EQ(start.Kind(), DateTimeKind::Utc);
 
-    clock_->Advance(1s + 1234567ns);  // 100 ns ticks; the rest is cut off
+    clock_->Advance(1s + Clock::Duration(12345));
     EXPECT_EQ(DateTime::UtcNow().Ticks() - start.Ticks(), DateTime::TicksPerSecond + 12345);
 }
 
@@ -65,6 +65,34 @@ TEST_F(DateTimeNowTest, NowIsLocalTimeInTheZoneOfTheEnvironment) {
         const DateTime now = DateTime::Now();
         EXPECT_EQ(now, c.Local);
         EXPECT_EQ(now.Kind(), DateTimeKind::Local);
+    }
+}
+
+}  // namespace
+}  // namespace Runtime::Testing
+
+namespace Runtime::Testing {
+namespace {
+
+TEST_F(DateTimeNowTest, LocalTimeBeyondEitherEndOfTheRangeIsThatEnd) {
+    struct Case {
+        const char* Zone;
+        Clock::WallTime Utc;
+        DateTime Local;
+    };
+    const Case cases[] = {
+        {"<+14>-14", VirtualClock::Last, DateTime::MaxValue()},
+        {"<+14>-14", VirtualClock::Last - std::chrono::hours(14), DateTime::MaxValue()},
+        {"<+14>-14", VirtualClock::Last - std::chrono::hours(15),
+         DateTime(9999, 12, 31, 22, 59, 59).AddTicks(9'999'999)},
+        {"HST10", VirtualClock::First, DateTime::MinValue()},
+        {"HST10", VirtualClock::First + std::chrono::hours(11), DateTime(1, 1, 1, 1, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Zone);
+        const ZoneScope zone(c.Zone);
+        Clock::SetCurrent(std::make_shared<VirtualClock>(c.Utc));
+        EXPECT_EQ(DateTime::Now(), c.Local);
     }
 }
 

@@ -116,8 +116,9 @@ TEST(ThreadPoolTest, PostsFromManyThreadsEachRunOnceAndThePoolGoesIdle) {
 // first holds, and after earlier work has moved its start along: they all run once, in the order
 // they were posted.
 TEST(ThreadPoolTest, AQueueOfThousandsRunsInPostOrder) {
-    ThreadPool pool(1, nullptr);
+    // Outlives the pool: the worker may still be in Notify when the test has seen the last item.
     Events events;
+    ThreadPool pool(1, nullptr);
     std::vector<int> order;  // only the single worker writes it
     std::atomic<int> ran{0};
     const auto record = [&](int item) {
@@ -197,6 +198,9 @@ std::size_t ThreadsOfThisProcess() {
 
 // A pool makes its threads on the first post, not before.
 TEST(ThreadPoolTest, ThreadsStartWithTheFirstPost) {
+    // A runtime may make a helper thread of its own when the process makes its first thread (the
+    // thread sanitizer does); one made and joined here first keeps that out of the count.
+    std::thread([] {}).join();
     const std::size_t before = ThreadsOfThisProcess();
     {
         ThreadPool unused(3, nullptr);
