@@ -29,7 +29,7 @@ protected:
     // One member of a class: a character, with whether it is an unquoted hyphen, or something
     // else (a type, a property, a POSIX class), or nothing (\E, \Q, an ignored space).
     struct Member {
-        enum Kind { Character, Other, Nothing } kind;
+        enum Kind { Character, Other, Nothing } kind = Nothing;
         char32_t c = 0;
         bool hyphen = false;
     };
