@@ -1,104 +1,28 @@
 #include "platform/runtime/TurkicCasePattern.h"
 
-#define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
-
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <utility>
 #include <vector>
 
 #include "platform/runtime/IcuText.h"
+#include "platform/runtime/PatternReader.h"
+#include "platform/runtime/TurkicLetters.h"
 
 namespace Runtime {
 namespace {
 
-// The four letters, in the order of the bits of a LetterSet.
-constexpr std::array<char32_t, 4> Letters{U'i', U'\u0130', U'I', U'\u0131'};
-constexpr std::array<std::string_view, 4> LetterTexts{"i", "\xC4\xB0", "I", "\xC4\xB1"};
-constexpr std::array<std::string_view, 4> LetterEscapes{"\\x{69}", "\\x{130}", "\\x{49}",
-                                                        "\\x{131}"};
-using LetterSet = unsigned;
-constexpr LetterSet Dotted = 0b0011;   // i and İ, alike under Turkic casing
-constexpr LetterSet Dotless = 0b1100;  // I and ı
-constexpr LetterSet AllLetters = Dotted | Dotless;
-constexpr std::string_view NotALetter = "(?![\\x{69}\\x{130}\\x{49}\\x{131}])";
+using Detail::AllLetters;
+using Detail::ClassMatches;
+using Detail::ExactLetters;
+using Detail::LetterSet;
+using Detail::NotALetter;
+using Detail::TurkicLetters;
+using Detail::TurkicPair;
 
-LetterSet LetterBit(char32_t c) {
-    for (std::size_t i = 0; i < Letters.size(); ++i) {
-        if (Letters[i] == c) {
-            return 1U << i;
-        }
-    }
-    return 0;
-}
-
-// The pair a letter stands for when case is ignored; 0 for any other character.
-LetterSet TurkicPair(char32_t c) {
-    const LetterSet bit = LetterBit(c);
-    return (bit & Dotted) != 0 ? Dotted : (bit & Dotless) != 0 ? Dotless : 0;
-}
-
-// A case-sensitive class of the given letters.
-std::string ExactLetters(LetterSet letters) {
-    std::string out = "(?-i:[";
-    for (std::size_t i = 0; i < Letters.size(); ++i) {
-        if ((letters & (1U << i)) != 0) {
-            out += LetterEscapes[i];
-        }
-    }
-    return out + "])";
-}
-
-// Which of the four letters a class, written as in the pattern, matches under PCRE2's rules.
-LetterSet ClassMatches(const std::string& classText, std::uint32_t flags) {
-    int error = 0;
-    PCRE2_SIZE offset = 0;
-    pcre2_code* code =
-        pcre2_compile(reinterpret_cast<PCRE2_SPTR>(classText.data()), classText.size(),
-                      PCRE2_UTF | PCRE2_UCP | flags, &error, &offset, nullptr);
-    if (code == nullptr) {
-        return 0;
-    }
-    pcre2_match_data* data = pcre2_match_data_create_from_pattern(code, nullptr);
-    LetterSet matched = 0;
-    for (std::size_t i = 0; i < Letters.size(); ++i) {
-        const std::string_view letter = LetterTexts[i];
-        if (pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(letter.data()), letter.size(), 0, 0,
-                        data, nullptr) >= 0) {
-            matched |= 1U << i;
-        }
-    }
-    pcre2_match_data_free(data);
-    pcre2_code_free(code);
-    return matched;
-}
-
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-bool IsOctalDigit(char c) {
-    return c >= '0' && c <= '7';
-}
-
-bool IsAsciiAlphanumeric(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-// The options that decide how the rest of a pattern reads.
-enum Option : unsigned {
-    Caseless = 1,
-    Extended = 2,
-    ExtendedMore = 4,
-    NoAutoCapture = 8,
-};
-
-class Rewriter {
+class Rewriter : Detail::PatternReader {
 public:
     Rewriter(std::string_view pattern, bool caseless)
-        : p_(pattern), options_(caseless ? Caseless : 0U) {}
+        : PatternReader(pattern, caseless ? Caseless : 0U) {}
 
     std::string Run() {
         out_.reserve(p_.size());
@@ -132,128 +56,12 @@ public:
     }
 
 private:
-    // What an escape stands for: a character, or something else (a type, an assertion, a
-    // reference) when literal is false.
-    struct Escaped {
-        bool literal;
-        char32_t c;
-    };
-    static constexpr Escaped NotLiteral{false, 0};
-
-    char At(std::size_t i) const { return i < p_.size() ? p_[i] : '\0'; }
-
+private:
     void CopyThrough(char last) {
         const std::size_t end = p_.find(last, pos_);
         const std::size_t stop = end == std::string_view::npos ? p_.size() : end + 1;
         out_.append(p_.substr(pos_, stop - pos_));
         pos_ = stop;
-    }
-
-    void SkipThrough(char last) {
-        const std::size_t end = p_.find(last, pos_);
-        pos_ = end == std::string_view::npos ? p_.size() : end + 1;
-    }
-
-    char32_t ReadNumber(int base, std::size_t maxDigits) {
-        char32_t value = 0;
-        for (std::size_t n = 0; n < maxDigits && pos_ < p_.size(); ++n) {
-            const char d = p_[pos_];
-            if (base == 16 ? !IsHexDigit(d) : !IsOctalDigit(d)) {
-                break;
-            }
-            const int digit = d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10;
-            value = value * static_cast<char32_t>(base) + static_cast<char32_t>(digit);
-            ++pos_;
-        }
-        return value;
-    }
-
-    char32_t ReadBraced(int base) {
-        ++pos_;  // the opening brace
-        const char32_t value = ReadNumber(base, p_.size());
-        SkipThrough('}');
-        return value;
-    }
-
-    // Reads the escape after a backslash.
-    Escaped ReadEscape(bool inClass) {
-        if (pos_ >= p_.size()) {
-            return NotLiteral;
-        }
-        const char c = p_[pos_];
-        if (c == 'x') {
-            ++pos_;
-            return {true, At(pos_) == '{' ? ReadBraced(16) : ReadNumber(16, 2)};
-        }
-        if (c == 'o' && At(pos_ + 1) == '{') {
-            ++pos_;
-            return {true, ReadBraced(8)};
-        }
-        if (c == 'N' && p_.substr(pos_ + 1, 3) == "{U+") {
-            pos_ += 3;
-            return {true, ReadBraced(16)};
-        }
-        if (c == 'c') {
-            pos_ += 2;  // a control character, never a letter
-            return {true, 0};
-        }
-        if (c >= '0' && c <= '9') {
-            return Digits(inClass);
-        }
-        if ((c == 'g' || c == 'k' || c == 'p' || c == 'P') && !inClass) {
-            ++pos_;
-            Reference();
-            return NotLiteral;
-        }
-        if ((c == 'p' || c == 'P') && At(pos_ + 1) == '{') {
-            SkipThrough('}');
-            return NotLiteral;
-        }
-        if (c == 'b' && inClass) {
-            ++pos_;
-            return {true, U'\b'};
-        }
-        if (IsAsciiAlphanumeric(c)) {
-            // \a \e \f \n \r \t are characters, but none of them a letter.
-            ++pos_;
-            return NotLiteral;
-        }
-        return {true, IcuText::Decode(p_, pos_)};
-    }
-
-    // \0, octal escapes and back references by number.
-    Escaped Digits(bool inClass) {
-        const std::size_t start = pos_;
-        if (!inClass && p_[pos_] != '0') {
-            unsigned number = 0;
-            while (pos_ < p_.size() && p_[pos_] >= '0' && p_[pos_] <= '9' && number < 100000) {
-                number = number * 10 + static_cast<unsigned>(p_[pos_++] - '0');
-            }
-            if (number < 10 || p_[start] >= '8' || number <= captures_) {
-                return NotLiteral;
-            }
-            pos_ = start;
-        }
-        if (p_[pos_] == '8' || p_[pos_] == '9') {
-            ++pos_;
-            return NotLiteral;
-        }
-        return {true, ReadNumber(8, 3)};
-    }
-
-    // The name or number of \g, \k, \p or \P, after the letter.
-    void Reference() {
-        const char open = At(pos_);
-        if (open == '{' || open == '<' || open == '\'') {
-            SkipThrough(open == '{' ? '}' : open == '<' ? '>' : '\'');
-        } else if (open == '+' || open == '-' || (open >= '0' && open <= '9')) {
-            ++pos_;
-            while (At(pos_) >= '0' && At(pos_) <= '9') {
-                ++pos_;
-            }
-        } else {
-            IcuText::Decode(p_, pos_);  // \pL
-        }
     }
 
     // A single character or escape outside a class, source text from start to pos_.
@@ -399,58 +207,6 @@ private:
         return true;
     }
 
-    // One member of a class: a character, with whether it is an unquoted hyphen, or something
-    // else (a type, a property, a POSIX class), or nothing (\E, \Q, an ignored space).
-    struct Member {
-        enum Kind { Character, Other, Nothing } kind;
-        char32_t c = 0;
-        bool hyphen = false;
-    };
-
-    Member ReadMember() {
-        const char c = p_[pos_];
-        if (inQuote_) {
-            if (c == '\\' && At(pos_ + 1) == 'E') {
-                pos_ += 2;
-                inQuote_ = false;
-                return {Member::Nothing};
-            }
-            return {Member::Character, IcuText::Decode(p_, pos_)};
-        }
-        if ((options_ & ExtendedMore) != 0 && (c == ' ' || c == '\t')) {
-            ++pos_;
-            return {Member::Nothing};
-        }
-        if (c == '[' && (At(pos_ + 1) == ':' || At(pos_ + 1) == '.' || At(pos_ + 1) == '=')) {
-            const std::size_t end = p_.find(']', pos_ + 2);
-            pos_ = end == std::string_view::npos ? p_.size() : end + 1;
-            return {Member::Other};
-        }
-        if (c == '\\' && (At(pos_ + 1) == 'Q' || At(pos_ + 1) == 'E')) {
-            inQuote_ = At(pos_ + 1) == 'Q';
-            pos_ += 2;
-            return {Member::Nothing};
-        }
-        if (c == '\\') {
-            ++pos_;
-            const Escaped escaped = ReadEscape(true);
-            return escaped.literal ? Member{Member::Character, escaped.c} : Member{Member::Other};
-        }
-        const bool hyphen = c == '-';
-        return {Member::Character, IcuText::Decode(p_, pos_), hyphen};
-    }
-
-    // The next member that is not nothing, or nothing at the end of the class.
-    Member NextMember() {
-        while (pos_ < p_.size() && (inQuote_ || p_[pos_] != ']')) {
-            const Member member = ReadMember();
-            if (member.kind != Member::Nothing) {
-                return member;
-            }
-        }
-        return {Member::Nothing};
-    }
-
     void Class() {
         const std::size_t start = pos_;
         if (p_.substr(pos_, 7) == "[[:<:]]" || p_.substr(pos_, 7) == "[[:>:]]") {
@@ -495,7 +251,7 @@ private:
                 pos_ = afterMember;
                 inQuote_ = quotedAfterMember;
             }
-            for (const char32_t letter : Letters) {
+            for (const char32_t letter : TurkicLetters) {
                 if (letter >= member.c && letter <= last) {
                     named |= TurkicPair(letter);
                 }
@@ -508,17 +264,15 @@ private:
             out_ += classText;
             return;
         }
-        const std::uint32_t flags =
-            PCRE2_CASELESS |
-            ((options_ & ExtendedMore) != 0 ? PCRE2_EXTENDED | PCRE2_EXTENDED_MORE : 0U);
+        const bool extendedMore = (options_ & ExtendedMore) != 0;
         LetterSet turkic = named;
         if (!others.empty()) {
-            turkic |= ClassMatches("[" + others + "]", flags);
+            turkic |= ClassMatches("[" + others + "]", extendedMore);
         }
         if (negated) {
             turkic = ~turkic & AllLetters;
         }
-        if (turkic == ClassMatches(classText, flags)) {
+        if (turkic == ClassMatches(classText, extendedMore)) {
             out_ += classText;
             return;
         }
@@ -532,14 +286,9 @@ private:
         out_ += ')';
     }
 
-    std::string_view p_;
-    std::size_t pos_ = 0;
     std::string out_;
-    unsigned options_;
     // The options outside each open group.
     std::vector<unsigned> saved_;
-    unsigned captures_ = 0;
-    bool inQuote_ = false;
 };
 
 }  // namespace

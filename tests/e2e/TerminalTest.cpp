@@ -30,7 +30,7 @@ public:
                     ++end;
                 }
                 const int count = std::atoi(bytes.substr(i + 2, end - i - 2).c_str());
-                Control(end < bytes.size() ? bytes[end] : 0, count);
+                Control(end < bytes.size() ? bytes[end] : '\0', count);
                 i = end;
             } else if (c == '\n') {
                 ++row_;
