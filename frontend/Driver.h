@@ -29,10 +29,10 @@ public:
     // that fails, with status 1.
     Driver(std::istream& script, std::string scriptName, std::ostream& out, std::ostream& err);
     // Commands typed on the terminal on file descriptor fd, edited on a prompt drawn on
-    // terminalOut (the same terminal), with the screen
-    // drawn after each command and again whenever it changes, and diagnostic lines shown on
-    // err above the prompt. A failed command is reported and the next one read. Ctrl-Z sends
-    // the application to the background and stops the program; fg brings both back.
+    // terminalOut (the same terminal), with the screen drawn after each command and again
+    // whenever it changes, and diagnostic lines shown on err above the prompt. A failed command
+    // is reported and the next one read. Ctrl-Z sends the application to the background and
+    // stops the program; fg brings both back.
     Driver(int terminalFd, std::FILE* terminalOut, std::ostream& out, std::ostream& err);
     // Gives the terminal back if Run() ended through an exception.
     ~Driver() override;

@@ -27,7 +27,8 @@ std::string CacheKey(std::string_view pattern, RegexOptions options, bool turkic
     return key;
 }
 
-pcre2_code* Compile(const std::string& pattern, unsigned int flags) {
+// The pattern parsed, without JIT. Throws ArgumentException, naming the pattern, when invalid.
+pcre2_code* Parse(const std::string& pattern, unsigned int flags) {
     int error = 0;
     PCRE2_SIZE offset = 0;
     pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
@@ -38,25 +39,33 @@ pcre2_code* Compile(const std::string& pattern, unsigned int flags) {
         throw ArgumentException(fmt::format("Invalid pattern '{}' at offset {}. {}", pattern,
                                             offset, reinterpret_cast<const char*>(message)));
     }
+    return code;
+}
+
+pcre2_code* WithJit(pcre2_code* code) {
     // Without JIT support the interpreter runs the same pattern, only slower.
     pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
     return code;
 }
 
-// The pattern compiled as written, so that an invalid one is reported as written; under Turkic
-// casing then recompiled with its case rewritten, when that changes it.
+pcre2_code* Compile(const std::string& pattern, unsigned int flags) {
+    return WithJit(Parse(pattern, flags));
+}
+
+// The pattern parsed as written, so that an invalid one is reported as written; under Turkic
+// casing then parsed again with its case rewritten, when that changes it. Only the pattern that
+// is kept goes through the JIT.
 pcre2_code* CompileCased(std::string& pattern, unsigned int flags, bool turkicCasing) {
-    pcre2_code* code = Compile(pattern, flags);
-    if (!turkicCasing) {
-        return code;
+    pcre2_code* code = Parse(pattern, flags);
+    if (turkicCasing) {
+        std::string cased = TurkicCasePattern::Rewrite(pattern, (flags & PCRE2_CASELESS) != 0);
+        if (cased != pattern) {
+            pcre2_code_free(code);
+            pattern = std::move(cased);
+            code = Parse(pattern, flags);
+        }
     }
-    std::string cased = TurkicCasePattern::Rewrite(pattern, (flags & PCRE2_CASELESS) != 0);
-    if (cased == pattern) {
-        return code;
-    }
-    pcre2_code_free(code);
-    pattern = std::move(cased);
-    return Compile(pattern, flags);
+    return WithJit(code);
 }
 
 class Cache {
