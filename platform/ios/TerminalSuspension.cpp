@@ -20,7 +20,7 @@ void TerminalSuspension::OnSignal(int signal) {
     }
 }
 
-// The process stops inside raise() and goes on from there when continued. Where the system
+// The process stops inside the raise and goes on from there when continued. Where the system
 // ignores the stop (a process group that no shell controls), the application resumes at once.
 void TerminalSuspension::Stop() {
     const auto application = UIApplication::SharedApplication();
@@ -28,9 +28,7 @@ void TerminalSuspension::Stop() {
         application->EnterBackground();
     }
     beforeStop_();
-    std::signal(SIGTSTP, SIG_DFL);
-    std::raise(SIGTSTP);
-    signals_.Catch(SIGTSTP);
+    signals_.RaiseWithDefaultAction(SIGTSTP);
     if (application) {
         application->EnterForeground();
     }

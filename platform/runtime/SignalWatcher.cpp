@@ -1,6 +1,7 @@
 #include "platform/runtime/SignalWatcher.h"
 
-#include <fcntl.h>
+#include <pthread.h>
+#include <sys/signalfd.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -14,59 +15,69 @@
 namespace Runtime {
 namespace {
 
-// The write end of the live watcher's pipe; -1 when none lives.
-std::atomic<int> signalPipe{-1};
+std::atomic<bool> watcherLives{false};
 
-// Async-signal-safe: one write, errno kept for the code it interrupted.
-void OnSignal(int signal) {
-    const int saved = errno;
-    const auto byte = static_cast<unsigned char>(signal);
-    [[maybe_unused]] const ssize_t written = write(signalPipe.load(), &byte, 1);
-    errno = saved;
+sigset_t SetOf(const std::vector<int>& signals) {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : signals) {
+        sigaddset(&set, signal);
+    }
+    return set;
 }
 
 }  // namespace
 
 SignalWatcher::SignalWatcher(std::vector<int> signals, Handler onSignal)
     : signals_(std::move(signals)), onSignal_(std::move(onSignal)) {
-    if (signalPipe.load() >= 0) {
+    if (watcherLives.exchange(true)) {
         throw std::logic_error("another signal watcher lives");
     }
-    if (pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) {
-        throw std::system_error(errno, std::generic_category(), "pipe2");
-    }
-    signalPipe = pipe_[1];
-    RunLoop::Main().Watch(pipe_[0], [this] { OnReadable(); });
+    const sigset_t watched = SetOf(signals_);
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &watched, &previous);
+    sigemptyset(&blocked_);
     for (const int signal : signals_) {
-        Catch(signal);
+        if (sigismember(&previous, signal) == 0) {
+            sigaddset(&blocked_, signal);
+        }
     }
+    fd_ = signalfd(-1, &watched, SFD_NONBLOCK | SFD_CLOEXEC);
+    if (fd_ < 0) {
+        const int error = errno;
+        pthread_sigmask(SIG_UNBLOCK, &blocked_, nullptr);
+        watcherLives = false;
+        throw std::system_error(error, std::generic_category(), "signalfd");
+    }
+    RunLoop::Main().Watch(fd_, [this] { OnReadable(); });
 }
 
 SignalWatcher::~SignalWatcher() {
-    for (const int signal : signals_) {
-        std::signal(signal, SIG_DFL);
-    }
-    RunLoop::Main().Unwatch(pipe_[0]);
-    signalPipe = -1;
-    close(pipe_[0]);
-    close(pipe_[1]);
+    RunLoop::Main().Unwatch(fd_);
+    close(fd_);
+    // What arrived since the loop last read goes back to the default action at once.
+    pthread_sigmask(SIG_UNBLOCK, &blocked_, nullptr);
+    watcherLives = false;
 }
 
-void SignalWatcher::Catch(int signal) {
-    struct sigaction action {};
-    action.sa_handler = OnSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    if (sigaction(signal, &action, nullptr) != 0) {
-        throw std::system_error(errno, std::generic_category(), "sigaction");
-    }
+// Raised while blocked, the signal waits on this thread; unblocking it then acts on it before
+// the mask call returns. Where the system drops the stop (a process group that no shell
+// controls), it returns at once.
+void SignalWatcher::RaiseWithDefaultAction(int signal) {
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    std::raise(signal);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    pthread_sigmask(SIG_BLOCK, &one, nullptr);
 }
 
+// One signal per turn of the loop: its handler may end this watcher, and what is left stays
+// readable for the next turn.
 void SignalWatcher::OnReadable() {
-    unsigned char received[64];
-    const ssize_t count = read(pipe_[0], received, sizeof received);
-    for (ssize_t i = 0; i < count; ++i) {
-        onSignal_(received[i]);
+    signalfd_siginfo received{};
+    if (read(fd_, &received, sizeof received) == static_cast<ssize_t>(sizeof received)) {
+        onSignal_(static_cast<int>(received.ssi_signo));
     }
 }
 

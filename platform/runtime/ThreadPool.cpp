@@ -4,6 +4,7 @@
 
 #include "platform/runtime/RunLoop.h"
 #include "platform/runtime/Services.h"
+#include "platform/runtime/WorkerThread.h"
 
 namespace Runtime {
 namespace {
@@ -38,7 +39,7 @@ void ThreadPool::Start() {
     workers_.reserve(threadCount_);
     while (workers_.size() < threadCount_) {
         auto worker = std::make_unique<Worker>();
-        worker->Thread = std::thread([this, self = worker.get()] { WorkerLoop(*self); });
+        worker->Thread = StartWorkerThread([this, self = worker.get()] { WorkerLoop(*self); });
         workers_.push_back(std::move(worker));  // reserved: cannot throw
     }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/runtime/RunLoop.h"
 #include "platform/runtime/Services.h"
+#include "platform/runtime/WorkerThread.h"
 
 namespace Runtime {
 namespace {
@@ -18,7 +19,7 @@ void FireOne(const TimerQueue::Action& action) {
 
 }  // namespace
 
-TimerQueue::TimerQueue() : thread_([this] { ThreadLoop(); }) {}
+TimerQueue::TimerQueue() : thread_(StartWorkerThread([this] { ThreadLoop(); })) {}
 
 TimerQueue::~TimerQueue() {
     {

@@ -2,6 +2,7 @@
 // run on the main thread between turns.
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -69,7 +70,7 @@ TEST_F(RunLoopWatchTest, AHandlersExceptionGoesToTheUnhandledHandler) {
     unhandled_.clear();
 }
 
-TEST(SignalWatcherTest, ASignalRunsTheHandlerOnTheMainLoopAndTheDefaultComesBack) {
+TEST(SignalWatcherTest, ASignalRunsTheHandlerOnTheMainLoopAndIsUnblockedAfter) {
     std::vector<int> received;
     {
         SignalWatcher watcher({SIGUSR1, SIGUSR2}, [&](int signal) {
@@ -81,15 +82,16 @@ TEST(SignalWatcherTest, ASignalRunsTheHandlerOnTheMainLoopAndTheDefaultComesBack
         });
         EXPECT_THROW(SignalWatcher({SIGUSR1}, [](int) {}), std::logic_error);
         ASSERT_EQ(std::raise(SIGUSR1), 0);
-        ASSERT_EQ(std::raise(SIGUSR2), 0);
-        // Nothing runs inside the signal handler itself.
+        ASSERT_EQ(kill(getpid(), SIGUSR2), 0);
+        // Nothing runs where the signal arrived.
         EXPECT_TRUE(received.empty());
         RunLoop::Main().Run();
     }
     EXPECT_EQ(received, (std::vector<int>{SIGUSR1, SIGUSR2}));
-    struct sigaction now {};
-    ASSERT_EQ(sigaction(SIGUSR1, nullptr, &now), 0);
-    EXPECT_EQ(now.sa_handler, SIG_DFL);
+    sigset_t now;
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, nullptr, &now), 0);
+    EXPECT_EQ(sigismember(&now, SIGUSR1), 0);
+    EXPECT_EQ(sigismember(&now, SIGUSR2), 0);
 }
 
 }  // namespace
