@@ -116,12 +116,8 @@ void RunLoop::AdvanceClockBy(Clock::Duration duration) {
     if (!clock) {
         throw InvalidOperationException("The clock can be moved by hand only when it is virtual.");
     }
-    if (duration < Clock::Duration::zero()) {
-        throw ArgumentOutOfRangeException("A clock cannot move backwards.");
-    }
-    if (duration > clock->Remaining()) {
-        throw ArgumentOutOfRangeException("The clock cannot move past the end of year 9999.");
-    }
+    // Checked before any timer fires on the way.
+    clock->CheckAdvance(duration);
     const Clock::SteadyTime target = clock->SteadyNow() + duration;
     RunUntilIdle();
     for (auto next = TimerQueue::Instance().NextDue(); next && *next <= target;

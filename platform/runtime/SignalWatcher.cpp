@@ -28,16 +28,16 @@ sigset_t SetOf(const std::vector<int>& signals) {
 
 }  // namespace
 
-SignalWatcher::SignalWatcher(std::vector<int> signals, Handler onSignal)
-    : signals_(std::move(signals)), onSignal_(std::move(onSignal)) {
+SignalWatcher::SignalWatcher(const std::vector<int>& signals, Handler onSignal)
+    : onSignal_(std::move(onSignal)) {
     if (watcherLives.exchange(true)) {
         throw std::logic_error("another signal watcher lives");
     }
-    const sigset_t watched = SetOf(signals_);
+    const sigset_t watched = SetOf(signals);
     sigset_t previous;
     pthread_sigmask(SIG_BLOCK, &watched, &previous);
     sigemptyset(&blocked_);
-    for (const int signal : signals_) {
+    for (const int signal : signals) {
         if (sigismember(&previous, signal) == 0) {
             sigaddset(&blocked_, signal);
         }

@@ -19,7 +19,7 @@ public:
     // loop, once per delivery (deliveries of one signal that pile up before the loop turns count
     // once). One watcher may live at a time. Throws std::system_error when the descriptor cannot
     // be made, and std::logic_error when another watcher lives.
-    SignalWatcher(std::vector<int> signals, Handler onSignal);
+    SignalWatcher(const std::vector<int>& signals, Handler onSignal);
     // Stops watching and unblocks what the constructor blocked.
     ~SignalWatcher();
     SignalWatcher(const SignalWatcher&) = delete;
@@ -33,7 +33,6 @@ public:
 private:
     void OnReadable();
 
-    std::vector<int> signals_;
     Handler onSignal_;
     sigset_t blocked_{};  // the watched signals that the main thread had not blocked itself
     int fd_ = -1;

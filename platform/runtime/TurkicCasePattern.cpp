@@ -56,7 +56,6 @@ public:
     }
 
 private:
-private:
     void CopyThrough(char last) {
         const std::size_t end = p_.find(last, pos_);
         const std::size_t stop = end == std::string_view::npos ? p_.size() : end + 1;

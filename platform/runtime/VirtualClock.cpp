@@ -5,8 +5,14 @@
 namespace Runtime {
 namespace {
 
-[[noreturn]] void ThrowPastLast() {
-    throw ArgumentOutOfRangeException("The clock cannot move past the end of year 9999.");
+// Throws unless a clock with remaining time left can move forward by duration.
+void CheckMove(Clock::Duration duration, Clock::Duration remaining) {
+    if (duration < Clock::Duration::zero()) {
+        throw ArgumentOutOfRangeException("A clock cannot move backwards.");
+    }
+    if (duration > remaining) {
+        throw ArgumentOutOfRangeException("The clock cannot move past the end of year 9999.");
+    }
 }
 
 }  // namespace
@@ -35,14 +41,14 @@ Clock::Duration VirtualClock::Remaining() const {
     return Last - wall_;
 }
 
-void VirtualClock::Advance(Duration duration) {
-    if (duration < Duration::zero()) {
-        throw ArgumentOutOfRangeException("A clock cannot move backwards.");
-    }
+void VirtualClock::CheckAdvance(Duration duration) const {
     std::lock_guard lock(mutex_);
-    if (duration > Last - wall_) {
-        ThrowPastLast();
-    }
+    CheckMove(duration, Last - wall_);
+}
+
+void VirtualClock::Advance(Duration duration) {
+    std::lock_guard lock(mutex_);
+    CheckMove(duration, Last - wall_);
     steady_ += duration;
     wall_ += duration;
 }
@@ -52,9 +58,7 @@ void VirtualClock::AdvanceTo(SteadyTime time) {
     if (time <= steady_) {
         return;
     }
-    if (time - steady_ > Last - wall_) {
-        ThrowPastLast();
-    }
+    CheckMove(time - steady_, Last - wall_);
     wall_ += time - steady_;
     steady_ = time;
 }

@@ -27,6 +27,8 @@ public:
 
     // How far the clock can still move: up to Last.
     Duration Remaining() const;
+    // Throws what Advance(duration) would throw, moving nothing either way.
+    void CheckAdvance(Duration duration) const;
     // Moves both times forward. Throws ArgumentOutOfRangeException, moving nothing, for a negative
     // duration or one beyond Remaining().
     void Advance(Duration duration);
