@@ -60,15 +60,22 @@ Calendar::Date Calendar::DateOf(const DateTime& value) const {
     }
     // Midnight of the day, a whole number of milliseconds from ICU's epoch.
     const std::int64_t days = value.Ticks() / DateTime::TicksPerDay;
-    const auto millis = static_cast<UDate>(
-        (days * DateTime::TicksPerDay - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond);
+    const std::int64_t millis =
+        (days * DateTime::TicksPerDay - DateTime::UnixEpochTicks) / DateTime::TicksPerMillisecond;
     UErrorCode status = U_ZERO_ERROR;
     Date date{};
     {
         const std::lock_guard lock(lock_);
-        calendar_->setTime(millis, status);
+        if (days == lastDay_) {
+            return lastDate_;
+        }
+        calendar_->setTime(static_cast<UDate>(millis), status);
         date = {calendar_->get(UCAL_YEAR, status), calendar_->get(UCAL_MONTH, status) + 1,
                 calendar_->get(UCAL_DATE, status)};
+        if (U_SUCCESS(status) && date.Year >= 1) {
+            lastDay_ = days;
+            lastDate_ = date;
+        }
     }
     if (U_FAILURE(status) || date.Year < 1) {
         throw ArgumentOutOfRangeException(fmt::format(

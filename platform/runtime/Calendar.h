@@ -51,6 +51,10 @@ private:
     // the date it was last set to, so each conversion holds the lock.
     mutable std::mutex lock_;
     std::unique_ptr<icu::Calendar> calendar_;
+    // The last day converted: pages ask for today over and over, and ICU takes some 25 µs for a
+    // day of the Umm al-Qura calendar. Needs lock_.
+    mutable std::int64_t lastDay_ = -1;
+    mutable Date lastDate_{};
 };
 
 }  // namespace Runtime

@@ -79,6 +79,14 @@ TEST(DateFormatCalendarEdgeTest, TheEraIsTheCalendars) {
     EXPECT_EQ(FormatDateTime(Sample, "gg yyyy", CultureInfo::InvariantCulture()), "A.D. 2026");
 }
 
+TEST(DateFormatCalendarEdgeTest, EachDayIsConvertedAfresh) {
+    const CultureInfo& saudi = CultureInfo::GetCultureInfo("ar-SA");
+    EXPECT_EQ(FormatDateTime(Sample, "yyyy-MM-dd", saudi), "1448-07-08");
+    EXPECT_EQ(FormatDateTime(Sample.AddDays(1), "yyyy-MM-dd", saudi), "1448-07-09");
+    EXPECT_EQ(FormatDateTime(Sample.AddHours(12), "yyyy-MM-dd", saudi), "1448-07-08");
+    EXPECT_EQ(FormatDateTime(Sample.AddDays(30), "yyyy-MM-dd", saudi), "1448-08-08");
+}
+
 TEST(DateFormatCalendarEdgeTest, AKeywordChoosesTheCalendarOfTheNamesToo) {
     EXPECT_EQ(FormatDateTime(Sample, "D", CultureInfo::GetCultureInfo("th-TH-u-ca-gregory")),
               "\u0E27\u0E31\u0E19\u0E1E\u0E24\u0E2B\u0E31\u0E2A\u0E1A\u0E14\u0E35\u0E17\u0E35"
