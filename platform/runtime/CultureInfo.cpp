@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <unicode/uloc.h>
+#include <unicode/ures.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,15 @@ struct CanonicalName {
     std::string localeId;  // "en_US"
 };
 
+// Whether ICU has data of its own for the locale or a parent of it ("en_XX" has "en"), rather
+// than falling back to the root or the process's default locale ("xx_YY", "nonsense").
+bool IcuKnows(const char* localeId) {
+    UErrorCode status = U_ZERO_ERROR;
+    UResourceBundle* bundle = ures_open(nullptr, localeId, &status);
+    ures_close(bundle);
+    return U_SUCCESS(status) && status != U_USING_DEFAULT_WARNING;
+}
+
 std::optional<CanonicalName> Canonicalize(std::string_view requested) {
     if (requested.empty()) {
         return CanonicalName{};
@@ -33,7 +43,8 @@ std::optional<CanonicalName> Canonicalize(std::string_view requested) {
     int32_t parsed = 0;
     const int32_t idLength =
         uloc_forLanguageTag(tag.c_str(), localeId, ULOC_FULLNAME_CAPACITY, &parsed, &status);
-    if (U_FAILURE(status) || parsed != static_cast<int32_t>(tag.size()) || idLength <= 0) {
+    if (U_FAILURE(status) || parsed != static_cast<int32_t>(tag.size()) || idLength <= 0 ||
+        !IcuKnows(localeId)) {
         return std::nullopt;
     }
     char name[ULOC_FULLNAME_CAPACITY] = {};

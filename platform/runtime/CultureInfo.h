@@ -25,7 +25,8 @@ public:
     // The culture named "", with the platform's fixed invariant data and ICU's root collation.
     static const CultureInfo& InvariantCulture();
     // The culture of a name such as "en-US" or "sv-SE" (case does not matter, "" is the
-    // invariant culture). Throws ArgumentException for a name ICU cannot read as a locale.
+    // invariant culture). Throws ArgumentException for a name ICU cannot read as a locale or has
+    // no data for ("xx-YY"), and for a locale whose calendar the platform cannot write.
     static const CultureInfo& GetCultureInfo(std::string_view name);
 
     // The culture that parsing and formatting use when given none. Until set, it comes from the
@@ -36,7 +37,8 @@ public:
     // The culture a Linux program is set to by the given environment: numbers follow LC_ALL, then
     // LC_NUMERIC, then LANG; dates LC_ALL, LC_TIME, LANG; the name and text comparison LC_ALL,
     // LC_COLLATE, LANG. Empty, "C" and "POSIX" mean the invariant culture; "de_DE.UTF-8" means
-    // de-DE. A value ICU cannot read counts as the invariant culture. Never fails.
+    // de-DE. A value that names no culture GetCultureInfo accepts ("xx_YY.UTF-8", "nonsense")
+    // counts as the invariant culture. Never fails.
     static const CultureInfo& FromEnvironment(const EnvironmentLookup& lookup);
 
     const std::string& Name() const { return name_; }

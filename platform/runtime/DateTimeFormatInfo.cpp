@@ -83,6 +83,7 @@ void ReadSymbols(const UDateFormat* format, UDateFormatSymbolType type, int32_t 
 const DateTimeFormatInfo& DateTimeFormatInfo::InvariantInfo() {
     static const DateTimeFormatInfo invariant = [] {
         DateTimeFormatInfo info;
+        info.eraName_ = "A.D.";
         info.dayNames_ = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                           "Thursday", "Friday", "Saturday"};
         info.abbreviatedDayNames_ = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
@@ -108,7 +109,12 @@ const DateTimeFormatInfo& DateTimeFormatInfo::InvariantInfo() {
 
 DateTimeFormatInfo DateTimeFormatInfo::FromLocale(const std::string& localeId) {
     DateTimeFormatInfo info;
+    // ICU's names and patterns of a locale are those of its default calendar, as is this one.
+    info.calendar_ = Runtime::Calendar::FromLocale(localeId);
     const DateFormatPtr format = OpenFormat(localeId, UDAT_DEFAULT, UDAT_DEFAULT);
+    // The last era is the current one.
+    info.eraName_ =
+        SymbolAt(format.get(), UDAT_ERAS, udat_countSymbols(format.get(), UDAT_ERAS) - 1);
     // ICU numbers weekdays from 1 (Sunday); months from 0.
     ReadSymbols(format.get(), UDAT_STANDALONE_WEEKDAYS, 1, info.dayNames_);
     ReadSymbols(format.get(), UDAT_STANDALONE_SHORT_WEEKDAYS, 1, info.abbreviatedDayNames_);

@@ -1,10 +1,13 @@
 #pragma once
-// How a culture writes dates and times: day and month names, AM/PM designators, separators and
-// the standard patterns, in the platform's pattern syntax. Read from ICU for a locale, or the
-// fixed invariant set.
+// How a culture writes dates and times: its calendar, day, month and era names, AM/PM
+// designators, separators and the standard patterns, in the platform's pattern syntax. Read from
+// ICU for a locale, in the locale's default calendar, or the fixed invariant set.
 
 #include <array>
+#include <memory>
 #include <string>
+
+#include "platform/runtime/Calendar.h"
 
 namespace Runtime {
 
@@ -13,11 +16,19 @@ public:
     using DayNames7 = std::array<std::string, 7>;      // Sunday first
     using MonthNames12 = std::array<std::string, 12>;  // January first
 
-    // The invariant data: English names, "MM/dd/yyyy", "HH:mm:ss" and so on.
+    // The invariant data: the Gregorian calendar, English names, "MM/dd/yyyy", "HH:mm:ss" and so
+    // on.
     static const DateTimeFormatInfo& InvariantInfo();
     // The data of an ICU locale id ("de_DE"), patterns converted as the platform does on Linux.
-    // Throws ArgumentException when ICU cannot open the locale's date formats.
+    // Throws ArgumentException when ICU cannot open the locale's date formats or its calendar
+    // (see Calendar::FromLocale), or when a pattern has a field the platform cannot write.
     static DateTimeFormatInfo FromLocale(const std::string& localeId);
+
+    // The calendar whose days, months, years and names the culture writes.
+    const Runtime::Calendar& Calendar() const { return *calendar_; }
+    // The name of the calendar's current era ("AD", "BE"), the one every date DateTime can
+    // hold falls in: the calendars have a single era, and a Gregorian date is never before Christ.
+    const std::string& EraName() const { return eraName_; }
 
     const DayNames7& DayNames() const { return dayNames_; }
     const DayNames7& AbbreviatedDayNames() const { return abbreviatedDayNames_; }
@@ -48,6 +59,8 @@ private:
     DateTimeFormatInfo() = default;
     void Complete();
 
+    std::shared_ptr<const Runtime::Calendar> calendar_ = Runtime::Calendar::Gregorian();
+    std::string eraName_;
     DayNames7 dayNames_;
     DayNames7 abbreviatedDayNames_;
     MonthNames12 monthNames_;

@@ -1,6 +1,9 @@
 #include "platform/runtime/DateTimeFormatting.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <optional>
 
 #include "platform/runtime/Exceptions.h"
 #include "platform/runtime/IcuText.h"
@@ -87,9 +90,28 @@ std::size_t AppendQuoted(std::string_view format, std::size_t index, std::string
     throw FormatException(std::string(InvalidFormat));
 }
 
-void AppendMonth(std::string& out, const DateTime& value, std::string_view format,
-                 std::size_t index, std::size_t length, const DateTimeFormatInfo& info) {
-    const int month = value.Month();
+// The value's date in the culture's calendar, converted at most once and only when the pattern
+// has a date field: a time of day alone never needs it.
+class CalendarDate {
+public:
+    CalendarDate(const DateTime& value, const Calendar& calendar)
+        : value_(value), calendar_(calendar) {}
+
+    const Calendar::Date& Get() {
+        if (!date_) {
+            date_ = calendar_.DateOf(value_);
+        }
+        return *date_;
+    }
+
+private:
+    const DateTime& value_;
+    const Calendar& calendar_;
+    std::optional<Calendar::Date> date_;
+};
+
+void AppendMonth(std::string& out, int month, std::string_view format, std::size_t index,
+                 std::size_t length, const DateTimeFormatInfo& info) {
     if (length <= 2) {
         AppendDigits(out, month, length);
         return;
@@ -126,7 +148,7 @@ void AppendFraction(std::string& out, const DateTime& value, char letter, std::s
     AppendDigits(out, fraction, digits);
 }
 
-std::string FormatCustom(const DateTime& value, std::string_view format,
+std::string FormatCustom(const DateTime& value, CalendarDate& date, std::string_view format,
                          const DateTimeFormatInfo& info) {
     std::string out;
     std::size_t i = 0;
@@ -160,22 +182,28 @@ std::string FormatCustom(const DateTime& value, std::string_view format,
             }
             case 'd':
                 if (length <= 2) {
-                    AppendDigits(out, value.Day(), length);
+                    AppendDigits(out, date.Get().Day, length);
                 } else {
                     const auto& names = length == 3 ? info.AbbreviatedDayNames() : info.DayNames();
                     out += names[static_cast<std::size_t>(value.DayOfWeek())];
                 }
                 break;
             case 'M':
-                AppendMonth(out, value, format, i, length, info);
+                AppendMonth(out, date.Get().Month, format, i, length, info);
                 break;
-            case 'y':
-                if (length <= 2) {
-                    AppendDigits(out, value.Year() % 100, length);
-                } else {
-                    AppendDigits(out, value.Year(), length);
-                }
+            case 'y': {
+                const int year = date.Get().Year;
+                AppendDigits(out, length <= 2 ? year % 100 : year, length);
                 break;
+            }
+            case 'g':
+                out += info.EraName();
+                break;
+            case 'z':
+            case 'K':
+                // Time zone offsets: nothing here writes them, and a letter must not stand in.
+                throw FormatException(
+                    fmt::format("The format specifier '{}' is not supported.", ch));
             case ':':
                 out += info.TimeSeparator();
                 length = 1;
@@ -192,7 +220,7 @@ std::string FormatCustom(const DateTime& value, std::string_view format,
                 if (i + 1 >= format.size() || format[i + 1] == '%') {
                     throw FormatException(std::string(InvalidFormat));
                 }
-                out += FormatCustom(value, format.substr(i + 1, 1), info);
+                out += FormatCustom(value, date, format.substr(i + 1, 1), info);
                 length = 2;
                 break;
             case '\\':
@@ -210,6 +238,12 @@ std::string FormatCustom(const DateTime& value, std::string_view format,
         i += length;
     }
     return out;
+}
+
+std::string FormatCustom(const DateTime& value, std::string_view format,
+                         const DateTimeFormatInfo& info) {
+    CalendarDate date(value, info.Calendar());
+    return FormatCustom(value, date, format, info);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include "platform/runtime/IcuDatePatterns.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+
+#include "platform/runtime/Exceptions.h"
 
 namespace Runtime::IcuDatePatterns {
 namespace {
@@ -23,6 +27,10 @@ void CopyQuoted(std::string_view text, std::size_t& index, std::string& out) {
             break;
         }
     }
+}
+
+bool IsAsciiLetter(char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z');
 }
 
 std::size_t IndexOfField(std::string_view pattern, std::size_t start, std::string_view letters) {
@@ -86,6 +94,15 @@ std::string NormalizeDate(std::string_view icuPattern) {
                 out.append(run == 1 ? 4 : run, 'y');
                 break;
             default:
+                // Any other letter is a field (a quarter, a week, a cyclic year...) that would
+                // otherwise reach the screen as a letter.
+                if (IsAsciiLetter(ch) &&
+                    std::string_view("dHhms").find(ch) == std::string_view::npos) {
+                    throw ArgumentException(fmt::format(
+                        "The ICU date field '{}' in '{}' has no equivalent in the platform's "
+                        "patterns.",
+                        ch, icuPattern));
+                }
                 out.append(run, ch);
                 break;
         }

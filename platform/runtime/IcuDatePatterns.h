@@ -8,7 +8,8 @@
 namespace Runtime::IcuDatePatterns {
 
 // A date pattern: E/e/c become ddd or dddd, L and M stay months (five become three), G becomes
-// g, and a single y becomes yyyy. Quoted text is kept as it stands.
+// g, and a single y becomes yyyy; d, H, h, m and s mean the same in both. Quoted text is kept as
+// it stands. Throws ArgumentException for any other field letter, which the platform cannot write.
 std::string NormalizeDate(std::string_view icuPattern);
 
 // The culture's default short date pattern: a two-digit year "yy" widens to "yyyy".

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/CultureInfo.h"
 #include "platform/runtime/Exceptions.h"
@@ -60,9 +61,22 @@ TEST(CultureInfoTest, NamesAreCanonicalAndCulturesBuiltOnce) {
     EXPECT_EQ(CultureInfo::InvariantCulture().Name(), "");
 }
 
-TEST(CultureInfoTest, UnreadableNameThrows) {
-    EXPECT_THROW(CultureInfo::GetCultureInfo("not a culture!"), ArgumentException);
-    EXPECT_THROW(CultureInfo::GetCultureInfo("-"), ArgumentException);
+TEST(CultureInfoTest, UnreadableOrUnknownNameThrows) {
+    // Well-formed names that ICU has no data for would otherwise get the root's or the process's
+    // default locale's.
+    for (const char* name : {"not a culture!", "-", "xx-YY", "nonsense", "zz"}) {
+        EXPECT_THROW(CultureInfo::GetCultureInfo(name), ArgumentException) << name;
+    }
+    // A known language in an unknown region has the language's data.
+    EXPECT_EQ(CultureInfo::GetCultureInfo("en-XX").DateTimeFormat().ShortDatePattern(), "M/d/yyyy");
+}
+
+TEST(CultureInfoTest, AnUnknownLocaleIsTheInvariantCultureForEverything) {
+    for (const char* lang : {"xx_YY.UTF-8", "nonsense", "zz"}) {
+        const CultureInfo& culture = CultureInfo::FromEnvironment(
+            [&](const char* name) { return std::string_view(name) == "LANG" ? lang : nullptr; });
+        EXPECT_EQ(&culture, &CultureInfo::InvariantCulture()) << lang;
+    }
 }
 
 TEST(CultureInfoTest, ScopeSetsAndRestoresTheCurrentCulture) {
@@ -106,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
         EnvironmentCase{
             {{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}}, "en-US", ",", "M/d/yyyy"},
         EnvironmentCase{{{"LANG", "C"}, {"LC_TIME", "sv_SE"}}, "", ".", "yyyy-MM-dd"},
-        EnvironmentCase{{{"LANG", "en_US"}, {"LC_COLLATE", "de_DE"}}, "de-DE", ".", "M/d/yyyy"}));
+        EnvironmentCase{{{"LANG", "en_US"}, {"LC_COLLATE", "de_DE"}}, "de-DE", ".", "M/d/yyyy"},
+        EnvironmentCase{
+            {{"LANG", "tr_TR.UTF-8"}, {"LC_COLLATE", "xx_YY.UTF-8"}}, "", ",", "d.MM.yyyy"}));
 
 TEST_P(CultureEnvironmentTest, CategoriesFollowTheirVariables) {
     const EnvironmentCase& c = GetParam();

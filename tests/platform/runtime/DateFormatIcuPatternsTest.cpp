@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/runtime/Exceptions.h"
 #include "platform/runtime/IcuDatePatterns.h"
 
 namespace Runtime::IcuDatePatterns {
@@ -11,6 +12,14 @@ TEST(DateFormatIcuPatternsTest, NormalizesDatePatterns) {
     EXPECT_EQ(NormalizeDate("LLLL LLLLL MMMMM"), "MMMM MMM MMM");
     EXPECT_EQ(NormalizeDate("GGGG y yy yyy"), "g yyyy yy yyy");
     EXPECT_EQ(NormalizeDate("d 'de' MMMM 'y' y"), "d 'de' MMMM 'y' yyyy");
+}
+
+TEST(DateFormatIcuPatternsTest, AFieldWithNoEquivalentThrows) {
+    // A cyclic year, a related Gregorian year, a quarter, a week of the year, a day of the year.
+    for (const char* pattern : {"U MMMM d", "r MMMM", "QQQ y", "w y", "D y"}) {
+        EXPECT_THROW(NormalizeDate(pattern), ArgumentException) << pattern;
+    }
+    EXPECT_EQ(NormalizeDate("'Q' d"), "'Q' d");
 }
 
 TEST(DateFormatIcuPatternsTest, WidensATwoDigitYear) {

@@ -98,8 +98,8 @@ TEST(DateFormatEdgeTest, TwelveHourClockAndEmptyFractions) {
 
 TEST(DateFormatEdgeTest, MalformedFormatsThrow) {
     const CultureInfo& english = CultureInfo::GetCultureInfo("en-US");
-    for (const char* format :
-         {"Q", "x", "'open", "\"open", "HH\\", "%", "%%", "ffffffff", "FFFFFFFF", "'a\\"}) {
+    for (const char* format : {"Q", "x", "'open", "\"open", "HH\\", "%", "%%", "ffffffff",
+                               "FFFFFFFF", "'a\\", "HH:mm zzz", "HH:mm K", "%z"}) {
         EXPECT_THROW(FormatDateTime(Sample, format, english), FormatException) << format;
     }
 }
