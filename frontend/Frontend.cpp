@@ -139,7 +139,7 @@ int Finish(int status, const OutputBuffer& output, void (*pipeAction)(int)) {
 
 }  // namespace
 
-int Main(int argc, char** argv, std::function<int(std::vector<std::string>)> entry) {
+int Main(int argc, char** argv, const std::function<int(std::vector<std::string>)>& entry) {
     const bool inputOpen = HoldStandardDescriptor(STDIN_FILENO, O_RDONLY);
     const bool outputOpen = HoldStandardDescriptor(STDOUT_FILENO, O_WRONLY);
     HoldStandardDescriptor(STDERR_FILENO, O_WRONLY);

@@ -15,6 +15,6 @@ namespace Frontend {
 // cannot be read or an output that cannot be written, 2 on a bad command line; an unhandled
 // exception on the run loop ends the process through the runtime's handler, and a reader of
 // standard output that went away ends it by SIGPIPE.
-int Main(int argc, char** argv, std::function<int(std::vector<std::string>)> entry);
+int Main(int argc, char** argv, const std::function<int(std::vector<std::string>)>& entry);
 
 }  // namespace Frontend
