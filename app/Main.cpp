@@ -1,4 +1,5 @@
-// The program: registers the app's classes, then lets the front end run the app's entry.
+// The program: the front end runs first, since it must settle the standard descriptors before
+// anything opens one; the app's classes are registered as its entry begins.
 
 #include <string>
 #include <utility>
@@ -10,8 +11,8 @@
 #include "platform/kit/TypeRegistry.h"
 
 int main(int argc, char** argv) {
-    Kit::TypeRegistry::Instance().Include(&Tallowbrook::RegisterAppTypes);
     return Frontend::Main(argc, argv, [](std::vector<std::string> args) {
+        Kit::TypeRegistry::Instance().Include(&Tallowbrook::RegisterAppTypes);
         return Tallowbrook::IosEntryPoint::Main(std::move(args));
     });
 }

@@ -146,6 +146,9 @@ Runtime::DateTime ParseDate(std::string_view text, const Syntax& syntax) {
 std::string RestAsTarget(std::string_view rest, const Syntax& syntax) {
     rest = TrimLeft(rest);
     std::string_view target;
+    if (!rest.empty() && rest.front() == '#') {
+        Fail(syntax, "missing TARGET");
+    }
     if (!rest.empty() && rest.front() == '"') {
         const std::size_t close = rest.find('"', 1);
         if (close == std::string_view::npos) {
@@ -206,10 +209,7 @@ std::optional<Command> ParseCommand(std::string_view line) {
             break;
         case CommandKind::Type:
         case CommandKind::Set:
-            command.Target = std::string(NextWord(rest));
-            if (command.Target.empty()) {
-                Fail(*syntax, "missing TARGET");
-            }
+            command.Target = RequireWord(rest, *syntax, "TARGET");
             if (syntax->Kind == CommandKind::Type && rest.empty()) {
                 Fail(*syntax, "missing TEXT");
             }
@@ -252,8 +252,9 @@ std::string_view CommandSummary() {
            "  set TARGET [TEXT]            set an entry's text in one change\n"
            "  pick TARGET INDEX            choose a picker's item (-1: none)\n"
            "  date TARGET YYYY-MM-DD       choose a date picker's date\n"
-           "  wait SECONDS                 let time pass\n"
-           "  waitfor PAGECLASS [SECONDS]  wait until that page is on top (default 30 s)\n"
+           "  wait SECONDS                 let time pass (at most 86400 s)\n"
+           "  waitfor PAGECLASS [SECONDS]  wait until that page is on top (default 30 s, at most "
+           "86400 s)\n"
            "  quit                         end the program\n"
            "TARGET is a control's name, its automation id, or a button's exact text.\n";
 }

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "frontend/Command.h"
+#include "frontend/TerminalText.h"
 
 namespace Frontend {
 
@@ -42,7 +43,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, std::ostre
         parsed.ExitStatus = 0;
         return parsed;
     } catch (const CLI::ParseError& error) {
-        err << "tallowbrook: " << error.what() << "\nRun 'tallowbrook --help' for the options.\n";
+        // The message repeats arguments as given: their controls are escaped like any other.
+        err << "tallowbrook: " << EscapeControls(error.what())
+            << "\nRun 'tallowbrook --help' for the options.\n";
         parsed.ExitStatus = 2;
         return parsed;
     }

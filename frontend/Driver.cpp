@@ -59,6 +59,9 @@ int Driver::RunScript() {
             Report(fmt::format("{}:{}: {}", scriptName_, lineNumber_, error.what()));
             return 1;
         }
+        if (OutputFailed()) {
+            return 1;
+        }
     }
     return 0;
 }
@@ -68,7 +71,10 @@ int Driver::RunInteractive() {
     Runtime::RunLoop& loop = Runtime::RunLoop::Main();
     loop.RunUntilIdle();
     DrawScreen();
-    out_.flush();
+    if (OutputFailed()) {
+        StopWatching();
+        return 1;
+    }
     Ios::ApplicationHost::DidShowMainPage();
     editor_ = std::make_unique<LineEditor>(
         terminal_, terminalOut_, "> ",
@@ -83,10 +89,13 @@ int Driver::RunInteractive() {
         } catch (const CommandError& error) {
             Report(error.what());
         }
+        if (OutputFailed()) {
+            break;
+        }
         editor_->Show();
     }
     StopWatching();
-    return 0;
+    return out_ ? 0 : 1;
 }
 
 bool Driver::RunLine(const std::string& line) {
@@ -114,6 +123,10 @@ bool Driver::RunLine(const std::string& line) {
         DrawScreen();
     }
     return true;
+}
+
+bool Driver::OutputFailed() {
+    return !out_.flush();
 }
 
 void Driver::StartWatching() {
@@ -226,6 +239,9 @@ void Driver::ScheduleRedraw() {
         redrawPosted_ = false;
         if (liveRedraw_) {
             DrawScreen();
+            if (OutputFailed()) {
+                OnTypedLine(std::nullopt);
+            }
         }
     });
 }

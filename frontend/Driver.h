@@ -37,7 +37,8 @@ public:
     // Gives the terminal back if Run() ended through an exception.
     ~Driver() override;
 
-    // Returns 0 at the end of input or on quit, 1 when a script command failed.
+    // Returns 0 at the end of input or on quit, 1 when a script command failed or out could not
+    // be written (which ends the run after the command that wrote).
     int Run() override;
 
 private:
@@ -48,6 +49,9 @@ private:
     void OnTypedLine(std::optional<std::string> line);
     // Parses and runs one line; false when the line was quit.
     bool RunLine(const std::string& line);
+    // Flushes what was written; true when the output cannot be written (the caller stops: what
+    // it would show is lost).
+    bool OutputFailed();
     // Interactive: follows the page on top and the modal stack, to draw changes as they come.
     void StartWatching();
     void StopWatching();

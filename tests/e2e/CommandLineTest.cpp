@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 
 #include "Program.h"
 
@@ -15,7 +16,7 @@ TEST(CommandLineTest, HelpListsTheOptionsAndTheCommands) {
     const auto run = RunProgram({"--help"});
     EXPECT_EQ(run.Status, 0);
     for (const char* text : {"Usage: tallowbrook", "--script", "--clock", "--version",
-                             "waitfor PAGECLASS [SECONDS]", "tap TARGET"}) {
+                             "waitfor PAGECLASS [SECONDS]", "tap TARGET", "at most 86400 s"}) {
         EXPECT_NE(run.Out.find(text), std::string::npos) << text << "\n" << run.Out;
     }
 }
@@ -51,6 +52,16 @@ TEST(CommandLineTest, AScriptErrorNamesTheLineAndEndsWithStatusOne) {
     EXPECT_EQ(run.Err, "tallowbrook: " + EndToEnd::LastScriptPath() +
                            ":3: unknown command 'frobnicate' (commands: show, stack, controls, "
                            "tap, type, set, pick, date, wait, waitfor, quit)\n");
+}
+
+TEST(CommandLineTest, ACommentInPlaceOfTheTargetAndAWaitPastADayAreRefused) {
+    for (const auto& [line, message] : std::vector<std::pair<std::string, std::string>>{
+             {"tap # comment", "tap: missing TARGET (usage: tap TARGET)"},
+             {"wait 86401", "wait: 86401 seconds is outside 0 to 86400 (usage: wait SECONDS)"}}) {
+        const auto run = RunScript(line + "\n");
+        EXPECT_EQ(run.Status, 1) << line;
+        EXPECT_EQ(run.Err, "tallowbrook: " + EndToEnd::LastScriptPath() + ":1: " + message + "\n");
+    }
 }
 
 TEST(CommandLineTest, CommandsComeFromAPipeWithOrWithoutScriptDash) {

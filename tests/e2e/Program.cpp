@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -30,15 +32,41 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
+// What the child's standard descriptors are made of, all opened or named before the fork.
+struct ChildFiles {
+    std::string In;  // empty: standard input closed
+    std::string Out;
+    OutputKind Output = OutputKind::Captured;
+    int PipeEnd = -1;  // ReaderGone: the writing end
+    std::string Err;
+    bool IgnoreBrokenPipe = false;
+};
+
+// Puts fd on target, or closes target when fd is negative; false on failure.
+bool Place(int fd, int target) {
+    if (fd < 0) {
+        return close(target) == 0 || errno == EBADF;
+    }
+    return fd == target || (dup2(fd, target) == target && close(fd) == 0);
+}
+
 // Only async-signal-safe calls between fork and exec.
-void RunChild(const std::vector<std::string>& args, const std::string& in, const std::string& out,
-              const std::string& err) {
-    const int inFd = open(in.c_str(), O_RDONLY);
-    const int outFd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const int errFd = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (inFd < 0 || outFd < 0 || errFd < 0 || dup2(inFd, STDIN_FILENO) < 0 ||
-        dup2(outFd, STDOUT_FILENO) < 0 || dup2(errFd, STDERR_FILENO) < 0) {
+void RunChild(const std::vector<std::string>& args, const ChildFiles& files) {
+    const int inFd = files.In.empty() ? -1 : open(files.In.c_str(), O_RDONLY);
+    int outFd = -1;
+    if (files.Output == OutputKind::ReaderGone) {
+        outFd = files.PipeEnd;
+    } else if (files.Output != OutputKind::Closed) {
+        outFd = open(files.Out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    }
+    const int errFd = open(files.Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if ((inFd < 0 && !files.In.empty()) || (outFd < 0 && files.Output != OutputKind::Closed) ||
+        errFd < 0 || !Place(errFd, STDERR_FILENO) || !Place(outFd, STDOUT_FILENO) ||
+        !Place(inFd, STDIN_FILENO)) {
         _exit(126);
+    }
+    if (files.IgnoreBrokenPipe) {
+        signal(SIGPIPE, SIG_IGN);
     }
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
@@ -53,13 +81,25 @@ void RunChild(const std::vector<std::string>& args, const std::string& in, const
 // The child's environment is set here, before fork: a stable culture and time zone. An empty
 // lang is the invariant culture.
 ProgramRun Run(const std::vector<std::string>& launcher, const std::vector<std::string>& args,
-               const std::string& input, const std::string& lang) {
+               const Descriptors& descriptors, const std::string& lang) {
     std::vector<std::string> command = launcher;
     command.emplace_back(TB_BINARY);
     command.insert(command.end(), args.begin(), args.end());
-    const std::string in = TempFile("stdin", input);
-    const std::string out = TempFile("stdout", "");
-    const std::string err = TempFile("stderr", "");
+    ChildFiles files;
+    files.In = descriptors.InputPath.value_or(TempFile("stdin", descriptors.Input));
+    files.Output = descriptors.Output;
+    files.Out = descriptors.Output == OutputKind::DeviceFull ? "/dev/full" : TempFile("stdout", "");
+    files.Err = TempFile("stderr", "");
+    files.IgnoreBrokenPipe = descriptors.IgnoreBrokenPipe;
+    int pipeEnds[2] = {-1, -1};
+    if (descriptors.Output == OutputKind::ReaderGone) {
+        if (pipe(pipeEnds) != 0) {
+            ADD_FAILURE() << "no pipe";
+            return {};
+        }
+        close(pipeEnds[0]);
+        files.PipeEnd = pipeEnds[1];
+    }
     if (lang.empty()) {
         setenv("LC_ALL", "C", 1);
     } else {
@@ -71,7 +111,10 @@ ProgramRun Run(const std::vector<std::string>& launcher, const std::vector<std::
     setenv("TZ", "UTC", 1);
     const pid_t child = fork();
     if (child == 0) {
-        RunChild(command, in, out, err);
+        RunChild(command, files);
+    }
+    if (files.PipeEnd >= 0) {
+        close(files.PipeEnd);
     }
     ProgramRun run;
     int status = 0;
@@ -80,20 +123,28 @@ ProgramRun Run(const std::vector<std::string>& launcher, const std::vector<std::
         return run;
     }
     run.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    run.Out = ReadFile(out);
-    run.Err = ReadFile(err);
+    if (descriptors.Output == OutputKind::Captured) {
+        run.Out = ReadFile(files.Out);
+    }
+    run.Err = ReadFile(files.Err);
     return run;
 }
 
 }  // namespace
 
 ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& input) {
-    return Run({}, args, input, "");
+    return RunProgramUnder({}, args, input);
 }
 
 ProgramRun RunProgramUnder(const std::vector<std::string>& launcher,
                            const std::vector<std::string>& args, const std::string& input) {
-    return Run(launcher, args, input, "");
+    Descriptors descriptors;
+    descriptors.Input = input;
+    return Run(launcher, args, descriptors, "");
+}
+
+ProgramRun RunProgramWith(const std::vector<std::string>& args, const Descriptors& descriptors) {
+    return Run({}, args, descriptors, "");
 }
 
 ProgramRun RunScript(const std::string& script, const std::vector<std::string>& args) {
@@ -105,7 +156,7 @@ ProgramRun RunScript(const std::string& script, const std::vector<std::string>& 
 
 ProgramRun RunScriptWithLang(const std::string& lang, const std::string& script) {
     scriptPath = TempFile("script.tb", script);
-    return Run({}, {"--script", scriptPath, "--clock", "virtual"}, "", lang);
+    return Run({}, {"--script", scriptPath, "--clock", "virtual"}, Descriptors{}, lang);
 }
 
 const std::string& LastScriptPath() {

@@ -1,6 +1,7 @@
 // Runs the real tallowbrook binary for the end-to-end tests and collects what it printed.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,25 @@ ProgramRun RunProgram(const std::vector<std::string>& args, const std::string& i
 // /usr/bin/taskset -c 0) rather than directly.
 ProgramRun RunProgramUnder(const std::vector<std::string>& launcher,
                            const std::vector<std::string>& args, const std::string& input = "");
+
+// Where standard output goes in RunProgramWith.
+enum class OutputKind {
+    Captured,    // a file, read back into ProgramRun::Out
+    DeviceFull,  // /dev/full: every write fails with ENOSPC
+    Closed,      // no descriptor 1 at all
+    ReaderGone,  // a pipe whose reading end is closed before the program starts
+};
+
+// The standard descriptors of a run: input from a file holding Input, from InputPath, or closed
+// (InputPath empty); output as Output says, with SIGPIPE ignored or at its default action.
+struct Descriptors {
+    std::string Input;
+    std::optional<std::string> InputPath;
+    OutputKind Output = OutputKind::Captured;
+    bool IgnoreBrokenPipe = false;
+};
+
+ProgramRun RunProgramWith(const std::vector<std::string>& args, const Descriptors& descriptors);
 
 // Writes script to a file of its own and runs it with --script and then args.
 ProgramRun RunScript(const std::string& script,
