@@ -48,6 +48,9 @@ private:
     void OnTypedLine(std::optional<std::string> line);
     // Parses and runs one line; false when the line was quit.
     bool RunLine(const std::string& line);
+    // Ends what a command that lets time pass turned on: the live redraw, and the live prompt,
+    // hidden again so that the command's last screen goes above it.
+    void EndTimePassing();
     // Interactive: follows the page on top and the modal stack, to draw changes as they come.
     void StartWatching();
     void StopWatching();
@@ -78,6 +81,7 @@ private:
     std::deque<std::optional<std::string>> typed_;
     bool awaitingLine_ = false;
     bool liveRedraw_ = false;
+    bool livePrompt_ = false;  // a wait on the real clock runs with the prompt shown
     bool redrawPosted_ = false;
 };
 
