@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build pkg-config libpugixml-dev libpcre2-dev libicu-dev
-          libpng-dev libmimalloc-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
-          libedit-dev)
+          libpng-dev libmimalloc-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev)
 
 install_missing() {
     local missing=()

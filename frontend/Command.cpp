@@ -174,6 +174,14 @@ std::string RestAsTarget(std::string_view rest, const Syntax& syntax) {
 
 }  // namespace
 
+std::vector<std::string_view> CommandNames() {
+    std::vector<std::string_view> names;
+    for (const Syntax& syntax : Commands) {
+        names.push_back(syntax.Name);
+    }
+    return names;
+}
+
 std::optional<Command> ParseCommand(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         line.remove_suffix(1);

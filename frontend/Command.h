@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontend/TerminalText.h"
 #include "platform/runtime/DateTime.h"
@@ -38,6 +39,9 @@ inline constexpr double MaxWaitSeconds = 86400;
 // Parses one line. A blank line or one whose first non-blank character is '#' gives nullopt.
 // Throws CommandError for an unknown command or a missing, extra or malformed argument.
 std::optional<Command> ParseCommand(std::string_view line);
+
+// The command names, in the order --help lists them.
+std::vector<std::string_view> CommandNames();
 
 // The commands with their arguments, one a line, for --help.
 std::string_view CommandSummary();

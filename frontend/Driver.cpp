@@ -5,11 +5,14 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "frontend/AppScreen.h"
+#include "frontend/CommandCompletion.h"
 #include "frontend/Renderer.h"
 #include "frontend/TerminalText.h"
 #include "platform/kit/Application.h"
+#include "platform/runtime/Clock.h"
 #include "platform/runtime/RunLoop.h"
 
 namespace Frontend {
@@ -78,10 +81,14 @@ int Driver::RunInteractive() {
     Ios::ApplicationHost::DidShowMainPage();
     editor_ = std::make_unique<LineEditor>(
         terminal_, terminalOut_, "> ",
-        [this](std::optional<std::string> line) { OnTypedLine(std::move(line)); });
+        [this](std::optional<std::string> line) { OnTypedLine(std::move(line)); },
+        [](std::string_view before) { return CompleteCommand(before, TopPage().get()); });
     suspension_ = std::make_unique<Ios::TerminalSuspension>([this] { editor_->ReleaseTerminal(); },
-                                                            [this] { editor_->TakeTerminal(); });
+                                                            [this] { editor_->TakeTerminal(); },
+                                                            [this] { editor_->WindowResized(); });
     while (const auto line = NextTypedLine()) {
+        // A line typed ahead finds the prompt shown; its command's output goes below it.
+        editor_->Hide();
         try {
             if (!RunLine(*line)) {
                 break;
@@ -110,15 +117,20 @@ bool Driver::RunLine(const std::string& line) {
         session_.Execute(*command);
         return true;
     }
-    // While time passes the screen follows every change; otherwise it is drawn once after.
+    // While time passes the screen follows every change; otherwise it is drawn once after. On
+    // the real clock the prompt stays live meanwhile: lines finished then run after the wait.
     liveRedraw_ = LetsTimePass(command->Kind);
+    livePrompt_ = liveRedraw_ && !Runtime::Clock::Current()->IsVirtual();
+    if (livePrompt_) {
+        editor_->Show();
+    }
     try {
         session_.Execute(*command);
     } catch (const CommandError&) {
-        liveRedraw_ = false;
+        EndTimePassing();
         throw;
     }
-    liveRedraw_ = false;
+    EndTimePassing();
     if (ChangesScreen(command->Kind)) {
         DrawScreen();
     }
@@ -188,6 +200,15 @@ void Driver::OnTypedLine(std::optional<std::string> line) {
     if (awaitingLine_) {
         awaitingLine_ = false;
         Runtime::RunLoop::Main().Stop();
+    } else if (livePrompt_) {
+        editor_->Show();
+    }
+}
+
+void Driver::EndTimePassing() {
+    liveRedraw_ = false;
+    if (std::exchange(livePrompt_, false)) {
+        editor_->Hide();
     }
 }
 
@@ -207,10 +228,12 @@ void Driver::AbovePrompt(const std::function<void()>& write) {
         write();
         return;
     }
-    editor_->Hide();
+    const bool shown = editor_->Hide();
     write();
     out_.flush();
-    editor_->Show();
+    if (shown) {
+        editor_->Show();
+    }
 }
 
 void Driver::DrawScreen() {

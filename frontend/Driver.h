@@ -52,6 +52,9 @@ private:
     // Flushes what was written; true when the output cannot be written (the caller stops: what
     // it would show is lost).
     bool OutputFailed();
+    // Ends what a command that lets time pass turned on: the live redraw, and the live prompt,
+    // hidden again so that the command's last screen goes above it.
+    void EndTimePassing();
     // Interactive: follows the page on top and the modal stack, to draw changes as they come.
     void StartWatching();
     void StopWatching();
@@ -82,6 +85,7 @@ private:
     std::deque<std::optional<std::string>> typed_;
     bool awaitingLine_ = false;
     bool liveRedraw_ = false;
+    bool livePrompt_ = false;  // a wait on the real clock runs with the prompt shown
     bool redrawPosted_ = false;
 };
 

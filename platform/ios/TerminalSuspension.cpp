@@ -7,16 +7,20 @@
 namespace Ios {
 
 TerminalSuspension::TerminalSuspension(std::function<void()> beforeStop,
-                                       std::function<void()> afterContinue)
+                                       std::function<void()> afterContinue,
+                                       std::function<void()> onResize)
     : beforeStop_(std::move(beforeStop)),
       afterContinue_(std::move(afterContinue)),
-      signals_({SIGTSTP, SIGCONT}, [this](int signal) { OnSignal(signal); }) {}
+      onResize_(std::move(onResize)),
+      signals_({SIGTSTP, SIGCONT, SIGWINCH}, [this](int signal) { OnSignal(signal); }) {}
 
 void TerminalSuspension::OnSignal(int signal) {
     if (signal == SIGTSTP) {
         Stop();
-    } else {
+    } else if (signal == SIGCONT) {
         afterContinue_();
+    } else if (onResize_) {
+        onResize_();
     }
 }
 

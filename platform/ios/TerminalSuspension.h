@@ -1,7 +1,8 @@
 #pragma once
 // Ctrl-Z and fg for a program in a terminal: while it lives, SIGTSTP sends the shared application
 // to the background (its kit application sleeps) and then stops the process, and continuing it
-// brings the application back (it resumes). Both run on the main thread, between loop turns.
+// brings the application back (it resumes). A change of the window's size (SIGWINCH) is passed on
+// too. All run on the main thread, between loop turns.
 
 #include <functional>
 
@@ -14,8 +15,9 @@ public:
     // beforeStop gives the terminal back as the shell expects it, just before the process stops;
     // afterContinue takes it again and redraws, after the application has resumed, and also
     // after a stop that this object did not make (SIGSTOP). Main thread; throws what
-    // Runtime::SignalWatcher throws.
-    TerminalSuspension(std::function<void()> beforeStop, std::function<void()> afterContinue);
+    // Runtime::SignalWatcher throws. onResize, when given, runs after the window's size changed.
+    TerminalSuspension(std::function<void()> beforeStop, std::function<void()> afterContinue,
+                       std::function<void()> onResize = {});
 
 private:
     void OnSignal(int signal);
@@ -23,6 +25,7 @@ private:
 
     std::function<void()> beforeStop_;
     std::function<void()> afterContinue_;
+    std::function<void()> onResize_;
     // Last: its handler uses the members above.
     Runtime::SignalWatcher signals_;
 };
