@@ -5,6 +5,7 @@
 #include <pcre2.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,8 +28,9 @@ std::string CacheKey(std::string_view pattern, RegexOptions options, bool turkic
     return key;
 }
 
-// The pattern parsed, without JIT. Throws ArgumentException, naming the pattern, when invalid.
-pcre2_code* Parse(const std::string& pattern, unsigned int flags) {
+// The pattern parsed, without JIT. Throws ArgumentException, naming the pattern as written,
+// when invalid.
+pcre2_code* Parse(const std::string& pattern, unsigned int flags, std::string_view written) {
     int error = 0;
     PCRE2_SIZE offset = 0;
     pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
@@ -36,10 +38,16 @@ pcre2_code* Parse(const std::string& pattern, unsigned int flags) {
     if (code == nullptr) {
         PCRE2_UCHAR message[256];
         pcre2_get_error_message(error, message, sizeof message);
-        throw ArgumentException(fmt::format("Invalid pattern '{}' at offset {}. {}", pattern,
+        throw ArgumentException(fmt::format("Invalid pattern '{}' at offset {}. {}", written,
                                             offset, reinterpret_cast<const char*>(message)));
     }
     return code;
+}
+
+std::uint32_t CaptureCount(const pcre2_code* code) {
+    std::uint32_t count = 0;
+    pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &count);
+    return count;
 }
 
 pcre2_code* WithJit(pcre2_code* code) {
@@ -48,25 +56,42 @@ pcre2_code* WithJit(pcre2_code* code) {
     return code;
 }
 
-pcre2_code* Compile(const std::string& pattern, unsigned int flags) {
-    return WithJit(Parse(pattern, flags));
+// The rewrite of a valid pattern for Turkic casing that does not compile, or numbers its groups
+// otherwise, read the pattern wrongly.
+[[noreturn]] void MisreadPattern(std::string_view written, std::string_view why) {
+    throw NotImplementedException(
+        fmt::format("Turkic letter case misread the pattern '{}': {}", written, why));
 }
+
+}  // namespace
 
 // The pattern parsed as written, so that an invalid one is reported as written; under Turkic
 // casing then parsed again with its case rewritten, when that changes it. Only the pattern that
 // is kept goes through the JIT.
-pcre2_code* CompileCased(std::string& pattern, unsigned int flags, bool turkicCasing) {
-    pcre2_code* code = Parse(pattern, flags);
-    if (turkicCasing) {
-        std::string cased = TurkicCasePattern::Rewrite(pattern, (flags & PCRE2_CASELESS) != 0);
-        if (cased != pattern) {
-            pcre2_code_free(code);
-            pattern = std::move(cased);
-            code = Parse(pattern, flags);
+CompiledRegex::Code* CompiledRegex::CompileCased(bool turkicCasing) {
+    pcre2_code* code = Parse(written_, flags_, written_);
+    if (!turkicCasing) {
+        return WithJit(code);
+    }
+    TurkicCasePattern cased = TurkicCasePattern::Rewrite(written_, (flags_ & PCRE2_CASELESS) != 0);
+    if (cased.groups != CaptureCount(code)) {
+        pcre2_code_free(code);
+        MisreadPattern(written_, fmt::format("{} groups counted", cased.groups));
+    }
+    if (cased.pattern != written_) {
+        references_ = Detail::TurkicBackReferences(cased.references, code);
+        pcre2_code_free(code);
+        pattern_ = std::move(cased.pattern);
+        try {
+            code = Parse(pattern_, flags_, written_);
+        } catch (const ArgumentException& e) {
+            MisreadPattern(written_, e.Message());
         }
     }
     return WithJit(code);
 }
+
+namespace {
 
 class Cache {
 public:
@@ -138,10 +163,11 @@ const CompiledRegex& CompiledRegex::Get(std::string_view pattern, RegexOptions o
 }
 
 CompiledRegex::CompiledRegex(std::string_view pattern, RegexOptions options, bool turkicCasing)
-    : pattern_(pattern),
+    : written_(pattern),
+      pattern_(pattern),
       flags_(PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_UCP |
              (options == RegexOptions::IgnoreCase ? PCRE2_CASELESS : 0U)),
-      plain_(CompileCased(pattern_, flags_, turkicCasing)) {}
+      plain_(CompileCased(turkicCasing)) {}
 
 CompiledRegex::~CompiledRegex() {
     pcre2_code_free(plain_);
@@ -149,8 +175,9 @@ CompiledRegex::~CompiledRegex() {
 }
 
 const CompiledRegex::Code* CompiledRegex::WithCallouts() const {
-    std::call_once(calloutsOnce_,
-                   [this] { withCallouts_ = Compile(pattern_, flags_ | PCRE2_AUTO_CALLOUT); });
+    std::call_once(calloutsOnce_, [this] {
+        withCallouts_ = WithJit(Parse(pattern_, flags_ | PCRE2_AUTO_CALLOUT, written_));
+    });
     return withCallouts_;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/runtime/RegexOptions.h"
+#include "platform/runtime/TurkicBackReferences.h"
 
 struct pcre2_real_code_8;
 
@@ -31,13 +32,19 @@ public:
     // The same pattern with a callout before every item, so a match can watch the clock.
     // Compiled on first use.
     const Code* WithCallouts() const;
+    // The back references that Turkic letter case holds to their groups by callouts; a match
+    // of a pattern that has any must pass its callouts to them.
+    const Detail::TurkicBackReferences& BackReferences() const { return references_; }
 
 private:
     CompiledRegex(std::string_view pattern, RegexOptions options, bool turkicCasing);
+    Code* CompileCased(bool turkicCasing);
 
-    // The pattern as compiled, after any rewrite for the culture's casing.
+    // The pattern as written, and as compiled after any rewrite for the culture's casing.
+    std::string written_;
     std::string pattern_;
     unsigned int flags_;
+    Detail::TurkicBackReferences references_;
     Code* plain_;
     mutable std::once_flag calloutsOnce_;
     mutable Code* withCallouts_ = nullptr;
