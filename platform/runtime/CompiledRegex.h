@@ -21,7 +21,9 @@ public:
     // the current culture's letter casing (see TurkicCasePattern); it stays valid until the
     // calling thread's next call. Throws ArgumentException with PCRE2's message and the offset
     // for an invalid pattern, ArgumentOutOfRangeException for options other than None and
-    // IgnoreCase. Thread-safe; cheapest when a thread repeats a pattern it used recently.
+    // IgnoreCase, NotImplementedException for a valid pattern that Turkic casing cannot keep
+    // (a caseless back reference in a lookbehind). Thread-safe; cheapest when a thread repeats
+    // a pattern it used recently.
     static const CompiledRegex& Get(std::string_view pattern, RegexOptions options);
 
     ~CompiledRegex();

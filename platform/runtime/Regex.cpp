@@ -81,8 +81,14 @@ public:
     // Matches with the quick limit; PCRE2_ERROR_MATCHLIMIT when it ran out.
     int Quick(const CompiledRegex& compiled, std::string_view input) {
         CalloutState state{nullptr, References(compiled)};
-        pcre2_set_callout(quick_, state.references != nullptr ? OnCallout : nullptr, &state);
-        return Run(compiled.Plain(), input, quick_);
+        if (state.references == nullptr) {
+            return Run(compiled.Plain(), input, quick_);
+        }
+        // Only a pattern with such references pays for setting the callout.
+        pcre2_set_callout(quick_, OnCallout, &state);
+        const int rc = Run(compiled.Plain(), input, quick_);
+        pcre2_set_callout(quick_, nullptr, nullptr);
+        return rc;
     }
 
     // Matches without a step limit, and with the watch's deadline when one is given.
