@@ -69,26 +69,25 @@ pcre2_code* WithJit(pcre2_code* code) {
 // casing then parsed again with its case rewritten, when that changes it. Only the pattern that
 // is kept goes through the JIT.
 CompiledRegex::Code* CompiledRegex::CompileCased(bool turkicCasing) {
-    pcre2_code* code = Parse(written_, flags_, written_);
+    std::unique_ptr<pcre2_code, void (*)(pcre2_code*)> code(Parse(written_, flags_, written_),
+                                                            pcre2_code_free);
     if (!turkicCasing) {
-        return WithJit(code);
+        return WithJit(code.release());
     }
     TurkicCasePattern cased = TurkicCasePattern::Rewrite(written_, (flags_ & PCRE2_CASELESS) != 0);
-    if (cased.groups != CaptureCount(code)) {
-        pcre2_code_free(code);
+    if (cased.groups != CaptureCount(code.get())) {
         MisreadPattern(written_, fmt::format("{} groups counted", cased.groups));
     }
     if (cased.pattern != written_) {
-        references_ = Detail::TurkicBackReferences(cased.references, code);
-        pcre2_code_free(code);
+        references_ = Detail::TurkicBackReferences(cased.references, code.get());
         pattern_ = std::move(cased.pattern);
         try {
-            code = Parse(pattern_, flags_, written_);
+            code.reset(Parse(pattern_, flags_, written_));
         } catch (const ArgumentException& e) {
             MisreadPattern(written_, e.Message());
         }
     }
-    return WithJit(code);
+    return WithJit(code.release());
 }
 
 namespace {
