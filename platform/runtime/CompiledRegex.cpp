@@ -28,18 +28,28 @@ std::string CacheKey(std::string_view pattern, RegexOptions options, bool turkic
     return key;
 }
 
-// The pattern parsed, without JIT. Throws ArgumentException, naming the pattern as written,
-// when invalid.
-pcre2_code* Parse(const std::string& pattern, unsigned int flags, std::string_view written) {
+// The pattern parsed, without JIT; null when invalid, with PCRE2's message and the offset.
+pcre2_code* TryParse(const std::string& pattern, unsigned int flags, std::string& message,
+                     PCRE2_SIZE& offset) {
     int error = 0;
-    PCRE2_SIZE offset = 0;
     pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
                                      flags, &error, &offset, nullptr);
     if (code == nullptr) {
-        PCRE2_UCHAR message[256];
-        pcre2_get_error_message(error, message, sizeof message);
-        throw ArgumentException(fmt::format("Invalid pattern '{}' at offset {}. {}", written,
-                                            offset, reinterpret_cast<const char*>(message)));
+        PCRE2_UCHAR text[256];
+        pcre2_get_error_message(error, text, sizeof text);
+        message = reinterpret_cast<const char*>(text);
+    }
+    return code;
+}
+
+// The pattern as written, parsed. Throws ArgumentException when invalid.
+pcre2_code* Parse(const std::string& pattern, unsigned int flags) {
+    std::string message;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* code = TryParse(pattern, flags, message, offset);
+    if (code == nullptr) {
+        throw ArgumentException(
+            fmt::format("Invalid pattern '{}' at offset {}. {}", pattern, offset, message));
     }
     return code;
 }
@@ -56,11 +66,11 @@ pcre2_code* WithJit(pcre2_code* code) {
     return code;
 }
 
-// The rewrite of a valid pattern for Turkic casing that does not compile, or numbers its groups
-// otherwise, read the pattern wrongly.
-[[noreturn]] void MisreadPattern(std::string_view written, std::string_view why) {
+// A valid pattern whose rewrite for Turkic casing does not compile, or numbers its groups
+// otherwise: either syntax the rewrite cannot keep (see TurkicCasePattern) or a misreading.
+[[noreturn]] void CannotKeep(std::string_view written, std::string_view why) {
     throw NotImplementedException(
-        fmt::format("Turkic letter case misread the pattern '{}': {}", written, why));
+        fmt::format("Turkic letter case cannot keep the pattern '{}': {}", written, why));
 }
 
 }  // namespace
@@ -69,22 +79,23 @@ pcre2_code* WithJit(pcre2_code* code) {
 // casing then parsed again with its case rewritten, when that changes it. Only the pattern that
 // is kept goes through the JIT.
 CompiledRegex::Code* CompiledRegex::CompileCased(bool turkicCasing) {
-    std::unique_ptr<pcre2_code, void (*)(pcre2_code*)> code(Parse(written_, flags_, written_),
+    std::unique_ptr<pcre2_code, void (*)(pcre2_code*)> code(Parse(written_, flags_),
                                                             pcre2_code_free);
     if (!turkicCasing) {
         return WithJit(code.release());
     }
     TurkicCasePattern cased = TurkicCasePattern::Rewrite(written_, (flags_ & PCRE2_CASELESS) != 0);
     if (cased.groups != CaptureCount(code.get())) {
-        MisreadPattern(written_, fmt::format("{} groups counted", cased.groups));
+        CannotKeep(written_, fmt::format("{} groups counted", cased.groups));
     }
     if (cased.pattern != written_) {
         references_ = Detail::TurkicBackReferences(cased.references, code.get());
         pattern_ = std::move(cased.pattern);
-        try {
-            code.reset(Parse(pattern_, flags_, written_));
-        } catch (const ArgumentException& e) {
-            MisreadPattern(written_, e.Message());
+        std::string message;
+        PCRE2_SIZE offset = 0;
+        code.reset(TryParse(pattern_, flags_, message, offset));
+        if (!code) {
+            CannotKeep(written_, message);
         }
     }
     return WithJit(code.release());
@@ -175,7 +186,7 @@ CompiledRegex::~CompiledRegex() {
 
 const CompiledRegex::Code* CompiledRegex::WithCallouts() const {
     std::call_once(calloutsOnce_, [this] {
-        withCallouts_ = WithJit(Parse(pattern_, flags_ | PCRE2_AUTO_CALLOUT, written_));
+        withCallouts_ = WithJit(Parse(pattern_, flags_ | PCRE2_AUTO_CALLOUT));
     });
     return withCallouts_;
 }

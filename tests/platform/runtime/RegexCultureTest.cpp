@@ -111,6 +111,7 @@ TEST(RegexCultureTest, InvalidPatternIsReportedAsWrittenInTurkish) {
 TEST(RegexCultureTest, CaselessBackReferenceInLookbehindIsRefusedInTurkish) {
     // A lookbehind must keep a fixed length, which the rewritten reference does not have.
     EXPECT_THROW(MatchIn("tr-TR", "aa", "(a)(?<=\\1)"), NotImplementedException);
+    EXPECT_THROW(MatchIn("tr-TR", "abA", "(a)(b\\1)(?<=(?2))"), NotImplementedException);
     EXPECT_TRUE(MatchIn("tr-TR", "aa", "(a)(?-i:(?<=\\1))"));
     EXPECT_TRUE(MatchIn("en-US", "aA", "(a)(?<=\\1)"));
 }
