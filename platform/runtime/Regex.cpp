@@ -32,8 +32,8 @@ struct Watch {
 // What the callouts of one match need: the deadline, when it is watched, and the back references
 // of Turkic letter case, when the pattern has any.
 struct CalloutState {
-    Watch* watch;
-    const Detail::TurkicBackReferences* references;
+    Watch* watch = nullptr;
+    const Detail::TurkicBackReferences* references = nullptr;
     std::size_t runEnd = 0;
 };
 

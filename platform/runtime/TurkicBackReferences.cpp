@@ -71,16 +71,16 @@ std::optional<int> TurkicBackReferences::Answer(const pcre2_callout_block& block
             continue;
         }
         const auto set = std::find_if(site.groups.begin(), site.groups.end(), [&](unsigned g) {
-            return g < block.capture_top && block.offset_vector[2 * g] != PCRE2_UNSET;
+            return g < block.capture_top && block.offset_vector[std::size_t{2} * g] != PCRE2_UNSET;
         });
         if (set == site.groups.end()) {
             return 1;  // an unset group matches nothing
         }
         const std::string_view subject(reinterpret_cast<const char*>(block.subject),
                                        block.subject_length);
-        const std::string_view capture =
-            subject.substr(block.offset_vector[2 * *set],
-                           block.offset_vector[2 * *set + 1] - block.offset_vector[2 * *set]);
+        const std::size_t captureStart = block.offset_vector[std::size_t{2} * *set];
+        const std::string_view capture = subject.substr(
+            captureStart, block.offset_vector[std::size_t{2} * *set + 1] - captureStart);
         std::size_t at = block.current_position;
         for (std::size_t i = 0; i < capture.size();) {
             if (at >= subject.size() ||
