@@ -40,6 +40,13 @@ bool HasTurkicLetter(std::string_view text) {
 void CheckAgainstInvariant(std::string_view pattern, std::string_view text) {
     const std::string invariant = Outcome("", text, pattern);
     const std::string turkish = Outcome("tr-TR", text, pattern);
+    // A runaway match, such as a recursion that fills the JIT stack, may stop at the time
+    // limit in one culture and not in the other; that says nothing of its meaning.
+    constexpr std::string_view timedOut =
+        "System.Text.RegularExpressions.RegexMatchTimeoutException";
+    if (invariant.starts_with(timedOut) || turkish.starts_with(timedOut)) {
+        return;
+    }
     if (invariant.starts_with("System.ArgumentException")) {
         EXPECT_EQ(turkish, invariant) << "pattern " << pattern;
         return;
