@@ -32,7 +32,14 @@ const std::string LongCode = std::string(10 * 1024 - 6, 'x') + "AB1234";
 
 const TimeSpan Limit = TimeSpan::FromMilliseconds(250.0);
 
-void TimeLimitedMatch(benchmark::State& state, const std::string& input, const char* pattern) {
+// Each check runs in a culture without and one with Turkic letter case, whose patterns are
+// rewritten for it.
+constexpr const char* English = "en-US";
+constexpr const char* Turkish = "tr-TR";
+
+void TimeLimitedMatch(benchmark::State& state, const std::string& input, const char* pattern,
+                      const char* culture) {
+    Runtime::CultureInfo::SetCurrentCulture(Runtime::CultureInfo::GetCultureInfo(culture));
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             Runtime::Regex::IsMatch(input, pattern, RegexOptions::IgnoreCase, Limit));
@@ -41,24 +48,47 @@ void TimeLimitedMatch(benchmark::State& state, const std::string& input, const c
 
 // The floor: one pcre2_jit_match of the very code the matcher runs (JIT code of separate
 // compiles of one pattern differs in speed by its placement), with no cache lookup, no limit.
-void BarePcre2Match(benchmark::State& state, const std::string& input, const char* pattern) {
+void BarePcre2Match(benchmark::State& state, const std::string& input, const char* pattern,
+                    const char* culture) {
+    Runtime::CultureInfo::SetCurrentCulture(Runtime::CultureInfo::GetCultureInfo(culture));
     const auto* code = Runtime::CompiledRegex::Get(pattern, RegexOptions::IgnoreCase).Plain();
     pcre2_match_data* data = pcre2_match_data_create(1, nullptr);
+    // A stack as large as the matcher's, so that a long match runs to its end.
+    pcre2_jit_stack* stack = pcre2_jit_stack_create(32 * 1024, 8 * 1024 * 1024, nullptr);
+    pcre2_match_context* context = pcre2_match_context_create(nullptr);
+    pcre2_jit_stack_assign(context, nullptr, stack);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(pcre2_jit_match(code, reinterpret_cast<PCRE2_SPTR>(input.data()),
-                                                 input.size(), 0, 0, data, nullptr));
+        const int rc = pcre2_jit_match(code, reinterpret_cast<PCRE2_SPTR>(input.data()),
+                                       input.size(), 0, 0, data, context);
+        if (rc < 0 && rc != PCRE2_ERROR_NOMATCH) {
+            state.SkipWithError("the bare match failed");
+            break;
+        }
+        benchmark::DoNotOptimize(rc);
     }
+    pcre2_match_context_free(context);
+    pcre2_jit_stack_free(stack);
     pcre2_match_data_free(data);
 }
 
-BENCHMARK_CAPTURE(TimeLimitedMatch, EntryText, EntryText, EmailPattern);
-BENCHMARK_CAPTURE(BarePcre2Match, EntryText, EntryText, EmailPattern);
-BENCHMARK_CAPTURE(TimeLimitedMatch, EntryCode, std::string("AB1234"), "^[A-Z]{2}\\d{4}$");
-BENCHMARK_CAPTURE(BarePcre2Match, EntryCode, std::string("AB1234"), "^[A-Z]{2}\\d{4}$");
-BENCHMARK_CAPTURE(TimeLimitedMatch, Email10K, LongEmail, EmailPattern);
-BENCHMARK_CAPTURE(BarePcre2Match, Email10K, LongEmail, EmailPattern);
-BENCHMARK_CAPTURE(TimeLimitedMatch, Code10K, LongCode, CodePattern);
-BENCHMARK_CAPTURE(BarePcre2Match, Code10K, LongCode, CodePattern);
+BENCHMARK_CAPTURE(TimeLimitedMatch, EntryText, EntryText, EmailPattern, English);
+BENCHMARK_CAPTURE(BarePcre2Match, EntryText, EntryText, EmailPattern, English);
+BENCHMARK_CAPTURE(TimeLimitedMatch, EntryTextTurkish, EntryText, EmailPattern, Turkish);
+BENCHMARK_CAPTURE(BarePcre2Match, EntryTextTurkish, EntryText, EmailPattern, Turkish);
+BENCHMARK_CAPTURE(TimeLimitedMatch, EntryCode, std::string("AB1234"), "^[A-Z]{2}\\d{4}$", English);
+BENCHMARK_CAPTURE(BarePcre2Match, EntryCode, std::string("AB1234"), "^[A-Z]{2}\\d{4}$", English);
+BENCHMARK_CAPTURE(TimeLimitedMatch, EntryCodeTurkish, std::string("AB1234"), "^[A-Z]{2}\\d{4}$",
+                  Turkish);
+BENCHMARK_CAPTURE(BarePcre2Match, EntryCodeTurkish, std::string("AB1234"), "^[A-Z]{2}\\d{4}$",
+                  Turkish);
+BENCHMARK_CAPTURE(TimeLimitedMatch, Email10K, LongEmail, EmailPattern, English);
+BENCHMARK_CAPTURE(BarePcre2Match, Email10K, LongEmail, EmailPattern, English);
+BENCHMARK_CAPTURE(TimeLimitedMatch, Email10KTurkish, LongEmail, EmailPattern, Turkish);
+BENCHMARK_CAPTURE(BarePcre2Match, Email10KTurkish, LongEmail, EmailPattern, Turkish);
+BENCHMARK_CAPTURE(TimeLimitedMatch, Code10K, LongCode, CodePattern, English);
+BENCHMARK_CAPTURE(BarePcre2Match, Code10K, LongCode, CodePattern, English);
+BENCHMARK_CAPTURE(TimeLimitedMatch, Code10KTurkish, LongCode, CodePattern, Turkish);
+BENCHMARK_CAPTURE(BarePcre2Match, Code10KTurkish, LongCode, CodePattern, Turkish);
 
 const std::string NumberText = "12345.678";
 const std::string IntegerText = "-1234567";

@@ -5,6 +5,7 @@
 #include <pcre2.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -27,19 +28,36 @@ std::string CacheKey(std::string_view pattern, RegexOptions options, bool turkic
     return key;
 }
 
-// The pattern parsed, without JIT. Throws ArgumentException, naming the pattern, when invalid.
-pcre2_code* Parse(const std::string& pattern, unsigned int flags) {
+// The pattern parsed, without JIT; null when invalid, with PCRE2's message and the offset.
+pcre2_code* TryParse(const std::string& pattern, unsigned int flags, std::string& message,
+                     PCRE2_SIZE& offset) {
     int error = 0;
-    PCRE2_SIZE offset = 0;
     pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
                                      flags, &error, &offset, nullptr);
     if (code == nullptr) {
-        PCRE2_UCHAR message[256];
-        pcre2_get_error_message(error, message, sizeof message);
-        throw ArgumentException(fmt::format("Invalid pattern '{}' at offset {}. {}", pattern,
-                                            offset, reinterpret_cast<const char*>(message)));
+        PCRE2_UCHAR text[256];
+        pcre2_get_error_message(error, text, sizeof text);
+        message = reinterpret_cast<const char*>(text);
     }
     return code;
+}
+
+// The pattern as written, parsed. Throws ArgumentException when invalid.
+pcre2_code* Parse(const std::string& pattern, unsigned int flags) {
+    std::string message;
+    PCRE2_SIZE offset = 0;
+    pcre2_code* code = TryParse(pattern, flags, message, offset);
+    if (code == nullptr) {
+        throw ArgumentException(
+            fmt::format("Invalid pattern '{}' at offset {}. {}", pattern, offset, message));
+    }
+    return code;
+}
+
+std::uint32_t CaptureCount(const pcre2_code* code) {
+    std::uint32_t count = 0;
+    pcre2_pattern_info(code, PCRE2_INFO_CAPTURECOUNT, &count);
+    return count;
 }
 
 pcre2_code* WithJit(pcre2_code* code) {
@@ -48,25 +66,42 @@ pcre2_code* WithJit(pcre2_code* code) {
     return code;
 }
 
-pcre2_code* Compile(const std::string& pattern, unsigned int flags) {
-    return WithJit(Parse(pattern, flags));
+// A valid pattern whose rewrite for Turkic casing does not compile, or numbers its groups
+// otherwise: either syntax the rewrite cannot keep (see TurkicCasePattern) or a misreading.
+[[noreturn]] void CannotKeep(std::string_view written, std::string_view why) {
+    throw NotImplementedException(
+        fmt::format("Turkic letter case cannot keep the pattern '{}': {}", written, why));
 }
+
+}  // namespace
 
 // The pattern parsed as written, so that an invalid one is reported as written; under Turkic
 // casing then parsed again with its case rewritten, when that changes it. Only the pattern that
 // is kept goes through the JIT.
-pcre2_code* CompileCased(std::string& pattern, unsigned int flags, bool turkicCasing) {
-    pcre2_code* code = Parse(pattern, flags);
-    if (turkicCasing) {
-        std::string cased = TurkicCasePattern::Rewrite(pattern, (flags & PCRE2_CASELESS) != 0);
-        if (cased != pattern) {
-            pcre2_code_free(code);
-            pattern = std::move(cased);
-            code = Parse(pattern, flags);
+CompiledRegex::Code* CompiledRegex::CompileCased(bool turkicCasing) {
+    std::unique_ptr<pcre2_code, void (*)(pcre2_code*)> code(Parse(written_, flags_),
+                                                            pcre2_code_free);
+    if (!turkicCasing) {
+        return WithJit(code.release());
+    }
+    TurkicCasePattern cased = TurkicCasePattern::Rewrite(written_, (flags_ & PCRE2_CASELESS) != 0);
+    if (cased.groups != CaptureCount(code.get())) {
+        CannotKeep(written_, fmt::format("{} groups counted", cased.groups));
+    }
+    if (cased.pattern != written_) {
+        references_ = Detail::TurkicBackReferences(cased.references, code.get());
+        pattern_ = std::move(cased.pattern);
+        std::string message;
+        PCRE2_SIZE offset = 0;
+        code.reset(TryParse(pattern_, flags_, message, offset));
+        if (!code) {
+            CannotKeep(written_, message);
         }
     }
-    return WithJit(code);
+    return WithJit(code.release());
 }
+
+namespace {
 
 class Cache {
 public:
@@ -138,10 +173,11 @@ const CompiledRegex& CompiledRegex::Get(std::string_view pattern, RegexOptions o
 }
 
 CompiledRegex::CompiledRegex(std::string_view pattern, RegexOptions options, bool turkicCasing)
-    : pattern_(pattern),
+    : written_(pattern),
+      pattern_(pattern),
       flags_(PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_UCP |
              (options == RegexOptions::IgnoreCase ? PCRE2_CASELESS : 0U)),
-      plain_(CompileCased(pattern_, flags_, turkicCasing)) {}
+      plain_(CompileCased(turkicCasing)) {}
 
 CompiledRegex::~CompiledRegex() {
     pcre2_code_free(plain_);
@@ -149,8 +185,9 @@ CompiledRegex::~CompiledRegex() {
 }
 
 const CompiledRegex::Code* CompiledRegex::WithCallouts() const {
-    std::call_once(calloutsOnce_,
-                   [this] { withCallouts_ = Compile(pattern_, flags_ | PCRE2_AUTO_CALLOUT); });
+    std::call_once(calloutsOnce_, [this] {
+        withCallouts_ = WithJit(Parse(pattern_, flags_ | PCRE2_AUTO_CALLOUT));
+    });
     return withCallouts_;
 }
 

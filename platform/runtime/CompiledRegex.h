@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/runtime/RegexOptions.h"
+#include "platform/runtime/TurkicBackReferences.h"
 
 struct pcre2_real_code_8;
 
@@ -20,7 +21,9 @@ public:
     // the current culture's letter casing (see TurkicCasePattern); it stays valid until the
     // calling thread's next call. Throws ArgumentException with PCRE2's message and the offset
     // for an invalid pattern, ArgumentOutOfRangeException for options other than None and
-    // IgnoreCase. Thread-safe; cheapest when a thread repeats a pattern it used recently.
+    // IgnoreCase, NotImplementedException for a valid pattern that Turkic casing cannot keep
+    // (a caseless back reference in a lookbehind). Thread-safe; cheapest when a thread repeats
+    // a pattern it used recently.
     static const CompiledRegex& Get(std::string_view pattern, RegexOptions options);
 
     ~CompiledRegex();
@@ -31,13 +34,19 @@ public:
     // The same pattern with a callout before every item, so a match can watch the clock.
     // Compiled on first use.
     const Code* WithCallouts() const;
+    // The back references that Turkic letter case holds to their groups by callouts; a match
+    // of a pattern that has any must pass its callouts to them.
+    const Detail::TurkicBackReferences& BackReferences() const { return references_; }
 
 private:
     CompiledRegex(std::string_view pattern, RegexOptions options, bool turkicCasing);
+    Code* CompileCased(bool turkicCasing);
 
-    // The pattern as compiled, after any rewrite for the culture's casing.
+    // The pattern as written, and as compiled after any rewrite for the culture's casing.
+    std::string written_;
     std::string pattern_;
     unsigned int flags_;
+    Detail::TurkicBackReferences references_;
     Code* plain_;
     mutable std::once_flag calloutsOnce_;
     mutable Code* withCallouts_ = nullptr;

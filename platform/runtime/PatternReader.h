@@ -1,7 +1,8 @@
 #pragma once
-// A cursor over a PCRE2 pattern in UTF mode that reads its escapes and the members of its
-// classes, keeping what decides how the rest reads: the options in force, the capturing groups
-// so far (a back reference or an octal escape) and a \Q...\E inside a class.
+// A cursor over a PCRE2 pattern in UTF mode that reads its escapes, its comments and the members
+// of its classes by PCRE2's own rules, keeping what decides how the rest reads: the options in
+// force, the newline convention, the capturing groups so far (a back reference or an octal
+// escape) and a \Q...\E inside a class.
 
 #include <cstddef>
 #include <string_view>
@@ -18,13 +19,18 @@ protected:
         NoAutoCapture = 8,
     };
 
-    // What an escape stands for: a character, or something else (a type, an assertion, a
-    // reference) when literal is false.
+    // What an escape stands for: a character, a back reference (by absolute number, or by name
+    // when name is not empty), or something else (a type, an assertion, a call).
     struct Escaped {
-        bool literal;
-        char32_t c;
+        enum Kind { Character, Reference, Other } kind = Other;
+        char32_t c = 0;
+        unsigned group = 0;
+        std::string_view name;
+
+        static Escaped Letter(char32_t c) { return {Character, c, 0, {}}; }
+        static Escaped ToGroup(unsigned group) { return {Reference, 0, group, {}}; }
+        static Escaped ToName(std::string_view name) { return {Reference, 0, 0, name}; }
     };
-    static constexpr Escaped NotLiteral{false, 0};
 
     // One member of a class: a character, with whether it is an unquoted hyphen, or something
     // else (a type, a property, a POSIX class), or nothing (\E, \Q, an ignored space).
@@ -34,14 +40,27 @@ protected:
         bool hyphen = false;
     };
 
-    PatternReader(std::string_view pattern, unsigned options) : p_(pattern), options_(options) {}
+    PatternReader(std::string_view pattern, unsigned options);
 
     char At(std::size_t i) const { return i < p_.size() ? p_[i] : '\0'; }
 
     void SkipThrough(char last);
 
+    // The length of the start-of-pattern settings such as (*CR)(*UTF), taking their newline
+    // convention.
+    std::size_t ReadStartSettings();
+
+    // Whether pos_ is at white space that extended mode ignores, or at the start of its comment.
+    bool AtExtendedSpace() const;
+    // Past the # comment at pos_ and the newline that ends it.
+    void SkipComment();
+
     // Reads the escape after a backslash.
     Escaped ReadEscape(bool inClass);
+
+    // Past the [ at pos_ and what PCRE2 skips before the class's first member; true when the
+    // class is negated.
+    bool OpenClass();
 
     // Reads one member of a class, or nothing, at pos_.
     Member ReadMember();
@@ -56,14 +75,24 @@ protected:
     bool inQuote_ = false;
 
 private:
+    enum class Newline { Cr, Lf, CrLf, Any, AnyCrLf, Nul };
+
     char32_t ReadNumber(int base, std::size_t maxDigits);
     char32_t ReadBraced(int base);
 
     // \0, octal escapes and back references by number.
     Escaped Digits(bool inClass);
+    // \g and \k, after the letter.
+    Escaped GroupEscape(char letter);
+    // \p or \P, after the letter.
+    void Property();
 
-    // The name or number of \g, \k, \p or \P, after the letter.
-    void Reference();
+    // The length of the newline at i under the convention, 0 when there is none.
+    std::size_t NewlineAt(std::size_t i) const;
+    // The end of the POSIX class whose [ is at i, 0 when PCRE2 reads none there.
+    std::size_t PosixClassEnd(std::size_t i) const;
+
+    Newline newline_;
 };
 
 }  // namespace Runtime::Detail

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "platform/runtime/CompiledRegex.h"
 #include "platform/runtime/Exceptions.h"
@@ -28,11 +29,27 @@ struct Watch {
     unsigned callouts = 0;
 };
 
-// Runs before every item of a pattern compiled with automatic callouts; reads the real clock,
-// never the run loop's, since a virtual clock would not move during a match.
-int CheckDeadline(pcre2_callout_block*, void* data) {
-    Watch& watch = *static_cast<Watch*>(data);
-    if (++watch.callouts % CalloutsPerClockRead == 0 && SteadyClock::now() >= watch.deadline) {
+// What the callouts of one match need: the deadline, when it is watched, and the back references
+// of Turkic letter case, when the pattern has any.
+struct CalloutState {
+    Watch* watch = nullptr;
+    const Detail::TurkicBackReferences* references = nullptr;
+    std::size_t runEnd = 0;
+};
+
+// Runs at every callout: the pattern's own, and when the deadline is watched one before every
+// item of a pattern compiled with automatic callouts. Reads the real clock, never the run
+// loop's, since a virtual clock would not move during a match.
+int OnCallout(pcre2_callout_block* block, void* data) {
+    CalloutState& state = *static_cast<CalloutState*>(data);
+    if (state.references != nullptr) {
+        if (const std::optional<int> answer = state.references->Answer(*block, state.runEnd)) {
+            return *answer;
+        }
+    }
+    Watch* watch = state.watch;
+    if (watch != nullptr && ++watch->callouts % CalloutsPerClockRead == 0 &&
+        SteadyClock::now() >= watch->deadline) {
         return PCRE2_ERROR_CALLOUT;
     }
     return 0;
@@ -62,17 +79,35 @@ public:
     MatchResources& operator=(const MatchResources&) = delete;
 
     // Matches with the quick limit; PCRE2_ERROR_MATCHLIMIT when it ran out.
-    int Quick(const pcre2_code* code, std::string_view input) { return Run(code, input, quick_); }
+    int Quick(const CompiledRegex& compiled, std::string_view input) {
+        CalloutState state{nullptr, References(compiled)};
+        if (state.references == nullptr) {
+            return Run(compiled.Plain(), input, quick_);
+        }
+        // Only a pattern with such references pays for setting the callout.
+        pcre2_set_callout(quick_, OnCallout, &state);
+        const int rc = Run(compiled.Plain(), input, quick_);
+        pcre2_set_callout(quick_, nullptr, nullptr);
+        return rc;
+    }
 
     // Matches without a step limit, and with the watch's deadline when one is given.
-    int Full(const pcre2_code* code, std::string_view input, Watch* watch) {
-        pcre2_set_callout(full_, watch ? CheckDeadline : nullptr, watch);
-        return Run(code, input, full_);
+    int Full(const CompiledRegex& compiled, std::string_view input, Watch* watch) {
+        CalloutState state{watch, References(compiled)};
+        const bool callouts = watch != nullptr || state.references != nullptr;
+        pcre2_set_callout(full_, callouts ? OnCallout : nullptr, &state);
+        return Run(watch != nullptr ? compiled.WithCallouts() : compiled.Plain(), input, full_);
     }
 
 private:
+    static const Detail::TurkicBackReferences* References(const CompiledRegex& compiled) {
+        return compiled.BackReferences().Empty() ? nullptr : &compiled.BackReferences();
+    }
+
     int Run(const pcre2_code* code, std::string_view input, pcre2_match_context* context) {
-        const auto subject = reinterpret_cast<PCRE2_SPTR>(input.data());
+        // An empty view may have no data; PCRE2 takes that only with a zero length as "".
+        const auto subject =
+            reinterpret_cast<PCRE2_SPTR>(input.data() != nullptr ? input.data() : "");
         int rc = pcre2_jit_match(code, subject, input.size(), 0, 0, data_, context);
         if (rc == PCRE2_ERROR_JIT_BADOPTION || rc == PCRE2_ERROR_JIT_STACKLIMIT) {
             // No JIT code for the pattern, or its stack ran out: the interpreter keeps its
@@ -124,16 +159,16 @@ bool Regex::IsMatch(std::string_view input, std::string_view pattern, RegexOptio
     const CompiledRegex& compiled = CompiledRegex::Get(pattern, options);
     MatchResources& resources = ThreadResources();
     if (infinite) {
-        return Verdict(resources.Full(compiled.Plain(), input, nullptr));
+        return Verdict(resources.Full(compiled, input, nullptr));
     }
-    const int quick = resources.Quick(compiled.Plain(), input);
+    const int quick = resources.Quick(compiled, input);
     if (quick != PCRE2_ERROR_MATCHLIMIT) {
         return Verdict(quick);
     }
     // A long or runaway match: run it again, watching the clock. The clock starts only now, so
     // that ordinary matches never read it; the quick attempt took well under a millisecond.
     Watch watch{SteadyClock::now() + std::chrono::nanoseconds(matchTimeout.Ticks() * 100)};
-    const int full = resources.Full(compiled.WithCallouts(), input, &watch);
+    const int full = resources.Full(compiled, input, &watch);
     if (full == PCRE2_ERROR_CALLOUT) {
         throw RegexMatchTimeoutException(fmt::format(
             "The regular expression engine timed out after {} while matching the pattern '{}' "

@@ -23,7 +23,8 @@ public:
     // Throws RegexMatchTimeoutException, naming input, pattern and limit, when the match runs
     // past matchTimeout; ArgumentOutOfRangeException for a limit that is neither positive (up to
     // about 24.8 days) nor InfiniteMatchTimeout, or for unknown options; ArgumentException for
-    // an invalid pattern.
+    // an invalid pattern; NotImplementedException for one that the culture's letter case cannot
+    // keep (see CompiledRegex::Get). An empty input without data is the empty text.
     static bool IsMatch(std::string_view input, std::string_view pattern, RegexOptions options,
                         TimeSpan matchTimeout);
 

@@ -108,12 +108,20 @@ TEST(RegexCultureTest, InvalidPatternIsReportedAsWrittenInTurkish) {
     }
 }
 
+TEST(RegexCultureTest, CaselessBackReferenceInLookbehindIsRefusedInTurkish) {
+    // A lookbehind must keep a fixed length, which the rewritten reference does not have.
+    EXPECT_THROW(MatchIn("tr-TR", "aa", "(a)(?<=\\1)"), NotImplementedException);
+    EXPECT_THROW(MatchIn("tr-TR", "abA", "(a)(b\\1)(?<=(?2))"), NotImplementedException);
+    EXPECT_TRUE(MatchIn("tr-TR", "aa", "(a)(?-i:(?<=\\1))"));
+    EXPECT_TRUE(MatchIn("en-US", "aA", "(a)(?<=\\1)"));
+}
+
 TEST(RegexCultureTest, PatternsWithoutTheFourLettersInCaselessPartsStayAsWritten) {
     for (const char* pattern :
-         {"^\\d{4}$", "[0-9]+", "\\p{Lisu}\\P{Ll}", "(?<in>x)\\k<in>\\g{in}(?&in)(?P=in)",
+         {"^\\d{4}$", "[0-9]+", "\\p{Lisu}\\P{Ll}", "(?<in>x)(?&in)\\g<in>(?P>in)",
           "(*MARK:I)(*SKIP)", "(?#i)(?C'i)')", "[[:lower:][:digit:]]", "\\cI\\x{41}", "(?-i:iI)",
           "(?i)(?-i)I", "(?(DEFINE)x)", "[^\\W\\d_]", "\\B\\b\\A\\z"}) {
-        EXPECT_EQ(TurkicCasePattern::Rewrite(pattern, true), pattern);
+        EXPECT_EQ(TurkicCasePattern::Rewrite(pattern, true).pattern, pattern);
     }
 }
 

@@ -117,6 +117,16 @@ TEST(RegexTest, NullInputThrows) {
     EXPECT_TRUE(Regex::IsMatch(std::optional<std::string>("A"), "a", IgnoreCase, Limit));
 }
 
+TEST(RegexTest, EmptyViewWithoutDataIsTheEmptyText) {
+    for (const char* pattern : {"a?[ab]*", "^$", "a"}) {
+        EXPECT_EQ(Regex::IsMatch(std::string_view(), pattern, None, Limit),
+                  Regex::IsMatch("", pattern, None, Limit))
+            << pattern;
+        EXPECT_EQ(Regex::IsMatch(std::string_view(), pattern), Regex::IsMatch("", pattern))
+            << pattern;
+    }
+}
+
 TEST(RegexTest, CompiledPatternsAreReusedAcrossCallsAndThreads) {
     const CompiledRegex* first = &CompiledRegex::Get("^cache[0-9]$", None);
     EXPECT_EQ(&CompiledRegex::Get("^cache[0-9]$", None), first);
