@@ -182,6 +182,15 @@ std::vector<std::string_view> CommandNames() {
     return names;
 }
 
+bool NamesControl(std::string_view name) {
+    for (const Syntax& syntax : Commands) {
+        if (syntax.Name == name) {
+            return syntax.Usage.substr(syntax.Name.size()).starts_with(" TARGET");
+        }
+    }
+    return false;
+}
+
 std::optional<Command> ParseCommand(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
         line.remove_suffix(1);
@@ -198,10 +207,8 @@ std::optional<Command> ParseCommand(std::string_view line) {
         }
     }
     if (syntax == nullptr) {
-        throw CommandError(
-            fmt::format("unknown command '{}' (commands: show, stack, controls, tap, "
-                        "type, set, pick, date, wait, waitfor, quit)",
-                        name));
+        throw CommandError(fmt::format("unknown command '{}' (commands: {})", name,
+                                       fmt::join(CommandNames(), ", ")));
     }
     Command command;
     command.Kind = syntax->Kind;

@@ -42,6 +42,8 @@ std::optional<Command> ParseCommand(std::string_view line);
 
 // The command names, in the order --help lists them.
 std::vector<std::string_view> CommandNames();
+// Whether the command's first argument is a control of the page on top (its TARGET).
+bool NamesControl(std::string_view name);
 
 // The commands with their arguments, one a line, for --help.
 std::string_view CommandSummary();

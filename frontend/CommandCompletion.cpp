@@ -27,11 +27,6 @@ std::size_t SkipWord(std::string_view text, std::size_t at) {
     return at;
 }
 
-bool NamesControl(std::string_view command) {
-    return command == "tap" || command == "type" || command == "set" || command == "pick" ||
-           command == "date";
-}
-
 }  // namespace
 
 Completion CompleteCommand(std::string_view before, const Kit::Element* page) {

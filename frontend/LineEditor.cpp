@@ -148,8 +148,7 @@ void LineEditor::Press(const Key& key, std::string& out) {
             break;
         case KeyKind::Backspace:
             if (point > 0) {
-                const std::size_t start = Utf8::PreviousCharacter(text, point);
-                line_.Replace(std::string(text).erase(start, point - start), start, out);
+                line_.Erase(Utf8::PreviousCharacter(text, point), point, out);
             }
             break;
         case KeyKind::DeleteOrEnd:
@@ -162,8 +161,7 @@ void LineEditor::Press(const Key& key, std::string& out) {
             [[fallthrough]];
         case KeyKind::Delete:
             if (point < text.size()) {
-                const std::size_t end = Utf8::NextCharacter(text, point);
-                line_.Replace(std::string(text).erase(point, end - point), point, out);
+                line_.Erase(point, Utf8::NextCharacter(text, point), out);
             }
             break;
         case KeyKind::Left:
@@ -184,7 +182,7 @@ void LineEditor::Press(const Key& key, std::string& out) {
             if (key.Kind == KeyKind::WordLeft) {
                 line_.MoveTo(start, out);
             } else {
-                line_.Replace(std::string(text).erase(start, point - start), start, out);
+                line_.Erase(start, point, out);
             }
             break;
         }
@@ -216,10 +214,10 @@ void LineEditor::Press(const Key& key, std::string& out) {
             }
             break;
         case KeyKind::KillToStart:
-            line_.Replace(text.substr(point), 0, out);
+            line_.Erase(0, point, out);
             break;
         case KeyKind::KillToEnd:
-            line_.Replace(text.substr(0, point), point, out);
+            line_.Erase(point, text.size(), out);
             break;
         case KeyKind::ClearScreen:
             if (line_.Shown()) {

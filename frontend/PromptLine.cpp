@@ -45,6 +45,16 @@ void PromptLine::Replace(std::string text, std::size_t point, std::string& out) 
     }
 }
 
+void PromptLine::Erase(std::size_t from, std::size_t to, std::string& out) {
+    const bool shown = shown_;
+    Hide(out);
+    text_.erase(from, to - from);
+    point_ = from;
+    if (shown) {
+        Show(out);
+    }
+}
+
 void PromptLine::Hide(std::string& out) {
     if (!shown_) {
         return;

@@ -24,6 +24,8 @@ public:
     void Insert(std::string_view text, std::string& out);
     void MoveTo(std::size_t point, std::string& out);
     void Replace(std::string text, std::size_t point, std::string& out);
+    // Removes the bytes from..to (whole characters), leaving the cursor at from.
+    void Erase(std::size_t from, std::size_t to, std::string& out);
     // Erases prompt and text, leaving the cursor at the start of the prompt's first row.
     void Hide(std::string& out);
     // Draws prompt and text from the cursor, which must be at the start of a line.
