@@ -42,7 +42,7 @@ pcre2_code* TryParse(const std::string& pattern, unsigned int flags, std::string
     return code;
 }
 
-// The pattern as written, parsed. Throws ArgumentException when invalid.
+// The pattern parsed, without JIT. Throws ArgumentException, naming the pattern, when invalid.
 pcre2_code* Parse(const std::string& pattern, unsigned int flags) {
     std::string message;
     PCRE2_SIZE offset = 0;
@@ -79,24 +79,24 @@ pcre2_code* WithJit(pcre2_code* code) {
 // casing then parsed again with its case rewritten, when that changes it. Only the pattern that
 // is kept goes through the JIT.
 CompiledRegex::Code* CompiledRegex::CompileCased(bool turkicCasing) {
-    std::unique_ptr<pcre2_code, void (*)(pcre2_code*)> code(Parse(written_, flags_),
+    std::unique_ptr<pcre2_code, void (*)(pcre2_code*)> code(Parse(pattern_, flags_),
                                                             pcre2_code_free);
     if (!turkicCasing) {
         return WithJit(code.release());
     }
-    TurkicCasePattern cased = TurkicCasePattern::Rewrite(written_, (flags_ & PCRE2_CASELESS) != 0);
+    TurkicCasePattern cased = TurkicCasePattern::Rewrite(pattern_, (flags_ & PCRE2_CASELESS) != 0);
     if (cased.groups != CaptureCount(code.get())) {
-        CannotKeep(written_, fmt::format("{} groups counted", cased.groups));
+        CannotKeep(pattern_, fmt::format("{} groups counted", cased.groups));
     }
-    if (cased.pattern != written_) {
+    if (cased.pattern != pattern_) {
         references_ = Detail::TurkicBackReferences(cased.references, code.get());
-        pattern_ = std::move(cased.pattern);
         std::string message;
         PCRE2_SIZE offset = 0;
-        code.reset(TryParse(pattern_, flags_, message, offset));
+        code.reset(TryParse(cased.pattern, flags_, message, offset));
         if (!code) {
-            CannotKeep(written_, message);
+            CannotKeep(pattern_, message);
         }
+        pattern_ = std::move(cased.pattern);
     }
     return WithJit(code.release());
 }
@@ -173,8 +173,7 @@ const CompiledRegex& CompiledRegex::Get(std::string_view pattern, RegexOptions o
 }
 
 CompiledRegex::CompiledRegex(std::string_view pattern, RegexOptions options, bool turkicCasing)
-    : written_(pattern),
-      pattern_(pattern),
+    : pattern_(pattern),
       flags_(PCRE2_UTF | PCRE2_MATCH_INVALID_UTF | PCRE2_UCP |
              (options == RegexOptions::IgnoreCase ? PCRE2_CASELESS : 0U)),
       plain_(CompileCased(turkicCasing)) {}

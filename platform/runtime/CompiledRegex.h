@@ -42,8 +42,8 @@ private:
     CompiledRegex(std::string_view pattern, RegexOptions options, bool turkicCasing);
     Code* CompileCased(bool turkicCasing);
 
-    // The pattern as written, and as compiled after any rewrite for the culture's casing.
-    std::string written_;
+    // The pattern as compiled: as written until CompileCased rewrites it for the culture's
+    // casing.
     std::string pattern_;
     unsigned int flags_;
     Detail::TurkicBackReferences references_;

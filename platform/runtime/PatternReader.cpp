@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -40,18 +41,23 @@ constexpr std::array<std::string_view, 11> StartSettings{"UTF",
                                                          "BSR_UNICODE",
                                                          "LIMIT_"};
 
+// The newline conventions a pattern can start with, as PCRE2 numbers them.
+struct NewlineSetting {
+    std::string_view name;
+    std::uint32_t newline;
+};
+constexpr std::array<NewlineSetting, 6> NewlineSettings{{{"CR", PCRE2_NEWLINE_CR},
+                                                         {"LF", PCRE2_NEWLINE_LF},
+                                                         {"CRLF", PCRE2_NEWLINE_CRLF},
+                                                         {"ANY", PCRE2_NEWLINE_ANY},
+                                                         {"ANYCRLF", PCRE2_NEWLINE_ANYCRLF},
+                                                         {"NUL", PCRE2_NEWLINE_NUL}}};
+
 }  // namespace
 
 PatternReader::PatternReader(std::string_view pattern, unsigned options)
     : p_(pattern), options_(options) {
-    std::uint32_t newline = PCRE2_NEWLINE_LF;
-    pcre2_config(PCRE2_CONFIG_NEWLINE, &newline);
-    newline_ = newline == PCRE2_NEWLINE_CR        ? Newline::Cr
-               : newline == PCRE2_NEWLINE_CRLF    ? Newline::CrLf
-               : newline == PCRE2_NEWLINE_ANY     ? Newline::Any
-               : newline == PCRE2_NEWLINE_ANYCRLF ? Newline::AnyCrLf
-               : newline == PCRE2_NEWLINE_NUL     ? Newline::Nul
-                                                  : Newline::Lf;
+    pcre2_config(PCRE2_CONFIG_NEWLINE, &newline_);
 }
 
 void PatternReader::SkipThrough(char last) {
@@ -67,23 +73,17 @@ std::size_t PatternReader::ReadStartSettings() {
             break;
         }
         const std::string_view name = p_.substr(end + 2, close - end - 2);
-        if (name == "CR" || name == "LF" || name == "CRLF" || name == "ANY" || name == "ANYCRLF" ||
-            name == "NUL") {
-            newline_ = name == "CR"        ? Newline::Cr
-                       : name == "LF"      ? Newline::Lf
-                       : name == "CRLF"    ? Newline::CrLf
-                       : name == "ANY"     ? Newline::Any
-                       : name == "ANYCRLF" ? Newline::AnyCrLf
-                                           : Newline::Nul;
-        } else {
-            bool known = false;
-            for (const std::string_view setting : StartSettings) {
-                known =
-                    known || (setting.back() == '_' ? name.starts_with(setting) : name == setting);
-            }
-            if (!known) {
-                break;
-            }
+        const auto* newline =
+            std::find_if(NewlineSettings.begin(), NewlineSettings.end(),
+                         [&](const NewlineSetting& setting) { return setting.name == name; });
+        if (newline != NewlineSettings.end()) {
+            newline_ = newline->newline;
+        } else if (std::none_of(StartSettings.begin(), StartSettings.end(),
+                                [&](std::string_view setting) {
+                                    return setting.back() == '_' ? name.starts_with(setting)
+                                                                 : name == setting;
+                                })) {
+            break;
         }
         end = close + 1;
     }
@@ -105,17 +105,17 @@ std::size_t PatternReader::NewlineAt(std::size_t i) const {
     const char c = At(i);
     const bool crlf = c == '\r' && At(i + 1) == '\n';
     switch (newline_) {
-        case Newline::Cr:
+        case PCRE2_NEWLINE_CR:
             return c == '\r' ? 1 : 0;
-        case Newline::Lf:
+        case PCRE2_NEWLINE_LF:
             return c == '\n' ? 1 : 0;
-        case Newline::CrLf:
+        case PCRE2_NEWLINE_CRLF:
             return crlf ? 2 : 0;
-        case Newline::AnyCrLf:
+        case PCRE2_NEWLINE_ANYCRLF:
             return crlf ? 2 : c == '\r' || c == '\n' ? 1 : 0;
-        case Newline::Nul:
+        case PCRE2_NEWLINE_NUL:
             return i < p_.size() && c == '\0' ? 1 : 0;
-        case Newline::Any:
+        default:  // PCRE2_NEWLINE_ANY
             break;
     }
     if (crlf) {
@@ -155,6 +155,14 @@ char32_t PatternReader::ReadNumber(int base, std::size_t maxDigits) {
         ++pos_;
     }
     return value;
+}
+
+unsigned PatternReader::ReadDecimal() {
+    unsigned number = 0;
+    while (IsDigit(At(pos_)) && number < 100000) {
+        number = number * 10 + static_cast<unsigned>(p_[pos_++] - '0');
+    }
+    return number;
 }
 
 char32_t PatternReader::ReadBraced(int base) {
@@ -215,10 +223,7 @@ PatternReader::Escaped PatternReader::Digits(bool inClass) {
         return Escaped::Letter(static_cast<char32_t>(p_[pos_++]));
     }
     if (!inClass && p_[pos_] != '0') {
-        unsigned number = 0;
-        while (pos_ < p_.size() && IsDigit(p_[pos_]) && number < 100000) {
-            number = number * 10 + static_cast<unsigned>(p_[pos_++] - '0');
-        }
+        const unsigned number = ReadDecimal();
         if (number < 10 || p_[start] >= '8' || number <= captures_) {
             return Escaped::ToGroup(number);
         }
@@ -247,10 +252,7 @@ PatternReader::Escaped PatternReader::GroupEscape(char letter) {
     }
     const char sign = open == '-' || open == '+' ? open : '\0';
     pos_ += sign != '\0' ? 1 : 0;
-    unsigned number = 0;
-    while (IsDigit(At(pos_)) && number < 100000) {
-        number = number * 10 + static_cast<unsigned>(p_[pos_++] - '0');
-    }
+    unsigned number = ReadDecimal();
     if (sign == '-') {
         number = captures_ + 1 - number;
     } else if (sign == '+') {

@@ -5,6 +5,7 @@
 // escape) and a \Q...\E inside a class.
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace Runtime::Detail {
@@ -75,10 +76,10 @@ protected:
     bool inQuote_ = false;
 
 private:
-    enum class Newline { Cr, Lf, CrLf, Any, AnyCrLf, Nul };
-
     char32_t ReadNumber(int base, std::size_t maxDigits);
     char32_t ReadBraced(int base);
+    // A decimal group number; it stops once past any number PCRE2 allows, so cannot overflow.
+    unsigned ReadDecimal();
 
     // \0, octal escapes and back references by number.
     Escaped Digits(bool inClass);
@@ -92,7 +93,8 @@ private:
     // The end of the POSIX class whose [ is at i, 0 when PCRE2 reads none there.
     std::size_t PosixClassEnd(std::size_t i) const;
 
-    Newline newline_;
+    // The newline convention, as PCRE2 numbers it (PCRE2_NEWLINE_CR and so on).
+    std::uint32_t newline_ = 0;
 };
 
 }  // namespace Runtime::Detail

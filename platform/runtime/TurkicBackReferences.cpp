@@ -14,9 +14,7 @@
 namespace Runtime::Detail {
 namespace {
 
-// The numbers TurkicCasePattern gives its callouts.
-constexpr std::uint32_t StartCallout = 254;
-constexpr std::uint32_t StepCallout = 253;
+using BackReference = TurkicCasePattern::BackReference;
 
 std::vector<unsigned> GroupsNamed(std::string_view name, const pcre2_code* written) {
     std::uint32_t count = 0;
@@ -52,9 +50,9 @@ bool SameIgnoringCase(char32_t a, char32_t b) {
 
 }  // namespace
 
-TurkicBackReferences::TurkicBackReferences(
-    const std::vector<TurkicCasePattern::BackReference>& references, const pcre2_code* written) {
-    for (const TurkicCasePattern::BackReference& reference : references) {
+TurkicBackReferences::TurkicBackReferences(const std::vector<BackReference>& references,
+                                           const pcre2_code* written) {
+    for (const BackReference& reference : references) {
         sites_.push_back({reference.start, reference.step,
                           reference.name.empty() ? std::vector<unsigned>{reference.group}
                                                  : GroupsNamed(reference.name, written)});
@@ -64,10 +62,12 @@ TurkicBackReferences::TurkicBackReferences(
 std::optional<int> TurkicBackReferences::Answer(const pcre2_callout_block& block,
                                                 std::size_t& runEnd) const {
     for (const Site& site : sites_) {
-        if (block.callout_number == StepCallout && block.pattern_position == site.step) {
+        if (block.callout_number == BackReference::StepCallout &&
+            block.pattern_position == site.step) {
             return block.current_position < runEnd ? 0 : 1;
         }
-        if (block.callout_number != StartCallout || block.pattern_position != site.start) {
+        if (block.callout_number != BackReference::StartCallout ||
+            block.pattern_position != site.start) {
             continue;
         }
         const auto set = std::find_if(site.groups.begin(), site.groups.end(), [&](unsigned g) {

@@ -104,10 +104,11 @@ private:
                 "A back reference in a caseless lookbehind cannot follow Turkic letter case: '{}'.",
                 p_));
         }
-        TurkicCasePattern::BackReference site{0, 0, reference.group, std::string(reference.name)};
-        out_ += "(?:(?C254)";
+        using Site = TurkicCasePattern::BackReference;
+        Site site{0, 0, reference.group, std::string(reference.name)};
+        out_ += fmt::format("(?:(?C{})", Site::StartCallout);
         site.start = out_.size();
-        out_ += "(?:(?C253)";
+        out_ += fmt::format("(?:(?C{})", Site::StepCallout);
         site.step = out_.size();
         out_ += "(?s:.))*+)";
         result_.references.push_back(std::move(site));

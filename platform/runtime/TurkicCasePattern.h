@@ -9,6 +9,7 @@
 // those four letters.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ public:
     // A back reference in a caseless part, rewritten as a callout that finds where the
     // reference ends, then a run of characters with a callout before each.
     struct BackReference {
+        // The numbers of the two callouts, below the 255 of PCRE2's automatic callouts.
+        static constexpr std::uint32_t StartCallout = 254;
+        static constexpr std::uint32_t StepCallout = 253;
+
         // The callouts' pattern_position: just after each of the two callouts.
         std::size_t start;
         std::size_t step;
