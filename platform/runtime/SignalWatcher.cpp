@@ -64,9 +64,7 @@ SignalWatcher::~SignalWatcher() {
 // the mask call returns. Where the system drops the stop (a process group that no shell
 // controls), it returns at once.
 void SignalWatcher::RaiseWithDefaultAction(int signal) {
-    sigset_t one;
-    sigemptyset(&one);
-    sigaddset(&one, signal);
+    const sigset_t one = SetOf({signal});
     std::raise(signal);
     pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
     pthread_sigmask(SIG_BLOCK, &one, nullptr);
