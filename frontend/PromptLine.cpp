@@ -12,6 +12,16 @@ namespace Frontend {
 PromptLine::PromptLine(std::string prompt, int columns)
     : prompt_(std::move(prompt)), columns_(std::max(columns, 1)) {}
 
+template <typename Change>
+void PromptLine::Redraw(std::string& out, const Change& change) {
+    const bool shown = shown_;
+    Hide(out);
+    change();
+    if (shown) {
+        Show(out);
+    }
+}
+
 void PromptLine::Insert(std::string_view text, std::string& out) {
     if (shown_ && point_ == text_.size()) {
         text_ += text;
@@ -19,13 +29,10 @@ void PromptLine::Insert(std::string_view text, std::string& out) {
         Emit(text, cursor_, &out);
         return;
     }
-    const bool shown = shown_;
-    Hide(out);
-    text_.insert(point_, text);
-    point_ += text.size();
-    if (shown) {
-        Show(out);
-    }
+    Redraw(out, [&] {
+        text_.insert(point_, text);
+        point_ += text.size();
+    });
 }
 
 void PromptLine::MoveTo(std::size_t point, std::string& out) {
@@ -36,23 +43,17 @@ void PromptLine::MoveTo(std::size_t point, std::string& out) {
 }
 
 void PromptLine::Replace(std::string text, std::size_t point, std::string& out) {
-    const bool shown = shown_;
-    Hide(out);
-    text_ = std::move(text);
-    point_ = std::min(point, text_.size());
-    if (shown) {
-        Show(out);
-    }
+    Redraw(out, [&] {
+        text_ = std::move(text);
+        point_ = std::min(point, text_.size());
+    });
 }
 
 void PromptLine::Erase(std::size_t from, std::size_t to, std::string& out) {
-    const bool shown = shown_;
-    Hide(out);
-    text_.erase(from, to - from);
-    point_ = from;
-    if (shown) {
-        Show(out);
-    }
+    Redraw(out, [&] {
+        text_.erase(from, to - from);
+        point_ = from;
+    });
 }
 
 void PromptLine::Hide(std::string& out) {

@@ -39,6 +39,9 @@ private:
         int Row = 0;
         int Column = 0;  // equal to the width just after writing the row's last column
     };
+    // Makes change with the line off the screen, then draws it again where it was shown.
+    template <typename Change>
+    void Redraw(std::string& out, const Change& change);
     // Writes piece as the terminal shows it from spot (appending to out unless null), moving
     // spot as the terminal moves its cursor, wrapping included.
     void Emit(std::string_view piece, Spot& spot, std::string* out) const;
